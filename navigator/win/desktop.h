@@ -1,0 +1,56 @@
+// The seam between the Windows 3.x layer and what shows its windows (SDL2
+// windows on a real desktop, the headless driver, the tests). The layer calls
+// these; the program never sees them. Pixels are 32-bit 0x00RRGGBB, in the
+// layer's own coordinates (96 DPI); a front end on a high-DPI desktop scales
+// whole windows.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace win {
+
+struct DesktopRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+enum class CursorShape { arrow, wait };
+
+struct DesktopEvent {
+    enum class Kind { none, mouse_down, mouse_up, mouse_move, key_down, key_up, text, close, expose };
+    Kind kind = Kind::none;
+    uint32_t window = 0;  // the front end's id of the top-level window
+    int x = 0, y = 0;     // mouse position in the window's own pixels
+    int button = 0;       // 1 left, 2 middle, 3 right
+    int virtual_key = 0;  // VK_ code for key_down and key_up
+    bool shift = false, control = false, alt = false;
+    unsigned char character = 0;  // a CP437 character for text
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    virtual int screen_width() = 0;  // in the layer's pixels
+    virtual int screen_height() = 0;
+
+    // Top-level windows. The icon is 32 x 32 pixels, 0 meaning transparent
+    // where the mask says so (mask: 1 = opaque).
+    virtual uint32_t create_window(const std::string& title, const DesktopRect& rect) = 0;
+    virtual void set_title(uint32_t window, const std::string& title) = 0;
+    virtual void set_icon(uint32_t window, const uint32_t* pixels, const uint8_t* mask) = 0;
+    virtual void show_window(uint32_t window, bool visible, bool minimized) = 0;
+    virtual void move_window(uint32_t window, const DesktopRect& rect) = 0;
+    virtual void destroy_window(uint32_t window) = 0;
+
+    // The whole window's pixels, width * height of them.
+    virtual void present(uint32_t window, const uint32_t* pixels, int width, int height) = 0;
+
+    // Waits up to timeout_ms (negative: without limit) for the next event.
+    virtual bool wait_event(DesktopEvent& event, int timeout_ms) = 0;
+
+    virtual void set_cursor(CursorShape shape) = 0;
+    virtual void beep() = 0;
+    virtual uint64_t now_ms() = 0;
+};
+
+}  // namespace win

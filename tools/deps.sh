@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on a Debian machine, when missing.
+# Run as root (or with sudo available).
+set -euo pipefail
+packages=(build-essential cmake ninja-build clang libclang-rt-dev libgtest-dev libgmock-dev
+          libbenchmark-dev libncurses-dev tmux libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+          libpng-dev xvfb xdotool x11-utils grep coreutils procps)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi

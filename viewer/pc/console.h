@@ -1,0 +1,41 @@
+// The seam between the emulated PC and what shows it (the terminal, the
+// scripted driver, the tests). The machine calls these; the program never
+// sees them.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace pc {
+
+struct ScreenSize {
+    uint16_t rows = 25;
+    uint16_t columns = 80;
+    bool colour = true;  // video mode 3 when true, 7 when false
+};
+
+class Console {
+public:
+    virtual ~Console() = default;
+
+    // The screen at power-on; fills the BIOS data area.
+    virtual ScreenSize screen_size() = 0;
+
+    // Show the displayed adapter's cells: rows * columns words, character in
+    // the low byte (CP437) and attribute in the high byte. Called when the
+    // program waits for a key or polls for one, and after standard output.
+    virtual void present(const uint8_t* cells, uint16_t rows, uint16_t columns) = 0;
+
+    // Wait up to timeout_ms (negative: without limit) for input. Returns the
+    // key codes that arrived (scan code << 8 | character) through push_key
+    // of the keyboard the machine passes; returns false when nothing came.
+    virtual bool wait_input(int timeout_ms) = 0;
+
+    // Milliseconds by the clock the program runs on (the wall clock, or a
+    // virtual clock in the driver).
+    virtual uint64_t now_ms() = 0;
+
+    // What the program wrote to standard output, as it is written.
+    virtual void write_stdout(const char* text, size_t length) = 0;
+};
+
+}  // namespace pc

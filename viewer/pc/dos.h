@@ -1,0 +1,56 @@
+// The DOS services the viewer uses, in the shape of the C library it was
+// built with: buffered file streams, standard output, the exit status, the
+// DOS version, the millisecond clock and the heap.
+//
+// Paths are DOS paths ('\' or '/', an optional drive letter and colon) and
+// are resolved against the host file system by the DOS path rules: one
+// component at a time, an exact match first, then without regard to case;
+// a drive letter names the host's root; new files get the name as given.
+#pragma once
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+
+namespace dos {
+
+struct FILE;  // a buffered DOS file stream
+
+// Modes "rb", "wb", "rt", "wt". Text mode turns CR LF into LF when reading
+// and LF into CR LF when writing; Ctrl-Z ends a text file when reading.
+FILE* fopen(const char* path, const char* mode);
+int fclose(FILE* f);
+char* fgets(char* buffer, int size, FILE* f);
+size_t fread(void* buffer, size_t size, size_t count, FILE* f);
+size_t fwrite(const void* buffer, size_t size, size_t count, FILE* f);
+int fputs(const char* text, FILE* f);
+int fprintf(FILE* f, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int fflush(FILE* f);
+int fseek(FILE* f, long offset, int whence);  // SEEK_SET, SEEK_CUR, SEEK_END
+long ftell(FILE* f);                           // kept by the stream, no kernel call
+int ferror(FILE* f);
+int remove(const char* path);
+int rename(const char* from, const char* to);
+
+// Standard output: shown on the screen and passed to the front end.
+int printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int puts_stdout(const char* text);  // writes text as it is, no newline added
+
+// Ends the program through the normal process exit: open streams are
+// flushed and closed, the front end is told the status. Does not return.
+[[noreturn]] void exit(int status);
+
+// DOS version as major * 256 + minor (6.22 gives 0x0616).
+uint16_t version();
+
+// Milliseconds since the program started.
+long clock();
+
+// The program's heap.
+void* malloc(size_t size);
+void free(void* block);
+
+}  // namespace dos
+
+// The program that DOS starts: argv[0] is the program's own full DOS path.
+// Defined by the program, called by the machine.
+int dos_main(int argc, char** argv);
