@@ -1,0 +1,80 @@
+#include "dos_path.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+namespace host {
+
+namespace {
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of directory dir named name, exactly or else without regard to
+// case; name itself when nothing matches.
+std::string match_component(const std::string& dir, const std::string& name) {
+    std::string exact = dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
+    if (name == "." || name == ".." || exists(exact)) return name;
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return name;
+    std::string found = name;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+}  // namespace
+
+std::string resolve_dos_path(const std::string& dos_path) {
+    std::string p = dos_path;
+    bool absolute = false;
+    if (p.size() >= 2 && p[1] == ':' &&
+        ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'))) {
+        p.erase(0, 2);
+        absolute = true;  // a drive names the host's root
+    }
+    std::vector<std::string> parts;
+    std::string cur;
+    bool leading_separator = !p.empty() && (p[0] == '\\' || p[0] == '/');
+    for (char c : p) {
+        if (c == '\\' || c == '/') {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    absolute = absolute || leading_separator;
+
+    std::string out = absolute ? "/" : "";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::string name = match_component(out, parts[i]);
+        if (out.empty()) out = name;
+        else if (out == "/") out += name;
+        else out += "/" + name;
+    }
+    if (out.empty()) out = absolute ? "/" : ".";
+    // A path that ended with a separator names a directory; keep the mark.
+    if (!p.empty() && (p.back() == '\\' || p.back() == '/') && out != "/") out += "/";
+    return out;
+}
+
+std::string dos_path_of(const std::string& host_path) {
+    std::string out = "C:";
+    for (char c : host_path) out += c == '/' ? '\\' : c;
+    if (out == "C:") out += "\\";
+    return out;
+}
+
+}  // namespace host

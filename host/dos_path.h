@@ -1,0 +1,19 @@
+// DOS paths on the host file system, shared by both machine layers.
+//
+// A DOS path may use '\' or '/', may begin with a drive letter and colon
+// (which names the host's root), and is matched against the host one
+// component at a time: an exact match first, otherwise the first entry equal
+// without regard to case. A component that matches nothing is kept as given,
+// so a new file is created under the name as given.
+#pragma once
+#include <string>
+
+namespace host {
+
+// The host path for a DOS path, relative paths against the current directory.
+std::string resolve_dos_path(const std::string& dos_path);
+
+// The DOS form of a host path: "C:" and the path with '\' separators.
+std::string dos_path_of(const std::string& host_path);
+
+}  // namespace host

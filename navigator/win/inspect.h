@@ -1,0 +1,43 @@
+// Inside the layer: what the drivers and the tests may read of the layer's
+// state (never used by the program).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "windows.h"
+
+namespace win {
+
+struct WindowInfo {
+    HWND hwnd = 0;
+    std::string class_name;  // "MainClass", "dialog", "messagebox", ...
+    std::string caption;     // bytes as the program set them
+    bool visible = false, enabled = false, minimized = false;
+    RECT rect{};             // screen coordinates
+    uint32_t desktop_id = 0; // the front end's window id, 0 when none
+};
+
+struct ControlInfo {
+    HWND hwnd = 0;
+    int id = 0;
+    std::string class_name;  // "button", "edit", "static", "listbox"
+    std::string text;
+    DWORD style = 0;
+    bool checked = false, focus = false, enabled = false;
+    RECT rect{};             // client coordinates of the parent
+};
+
+struct ListItemInfo {
+    std::string text;
+    DWORD data = 0;
+};
+
+std::vector<WindowInfo> TopLevelWindows();  // topmost first
+HWND ActiveWindow();                       // the window that has the keyboard
+std::vector<ControlInfo> ChildControls(HWND parent);
+bool ListBoxItems(HWND listbox, std::vector<ListItemInfo>& items, int& selected, int& top);
+int BeepCount();
+bool WaitCursorShown();  // the hourglass is up
+
+}  // namespace win
