@@ -1,0 +1,48 @@
+// The loader: how a front end starts the program on the layer. The program
+// provides its image (entry points and resources); the front end provides the
+// desktop. A front end includes this header and the desktop, never the
+// program's own headers.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "desktop.h"
+
+namespace win {
+
+// One resource of the program file, in the Windows 3.x resource formats
+// (an icon is a DIB: BITMAPINFOHEADER, 16-colour palette, XOR and AND masks).
+struct ResourceEntry {
+    uint16_t type;      // RT_ICON 3, RT_GROUP_ICON 14, ...
+    const char* name;   // "ZEPKO___", or null with id set
+    uint16_t id;
+    const uint8_t* data;
+    size_t size;
+};
+
+constexpr uint16_t RT_ICON = 3;
+constexpr uint16_t RT_GROUP_ICON = 14;
+constexpr uint16_t RT_NAMETABLE = 15;
+
+struct TaskImage {
+    void (*task_entry)();      // the Windows entry: InitTask and on; ends through DOS 4Ch
+    void (*dos_stub_entry)();  // what runs when there is no Windows (no display)
+    const ResourceEntry* resources;  // ended by an entry with data == nullptr
+};
+
+// The program's image, defined by the program.
+extern const TaskImage ProgramImage;
+
+struct TaskOptions {
+    std::string program_path;  // host path of the program file (its module record holds the DOS form)
+    std::string command_line;  // the command tail
+    bool windows_present = true;  // false: no display, the DOS stub runs
+    int show_state = 1;        // SW_SHOWNORMAL
+};
+
+// Runs the program to its end and returns its exit code (what it passed to
+// DOS function 4Ch, or 0 when its entry returned).
+int RunTask(Desktop& desktop, const TaskImage& image, const TaskOptions& options);
+
+}  // namespace win
