@@ -14,7 +14,10 @@ typedef int16_t BOOL;
 typedef uint16_t UINT;
 typedef int32_t LONG;
 typedef uint16_t WPARAM;
-typedef int32_t LPARAM;
+// lParam is 32 bits in the 16-bit world, but here it must also carry a
+// host pointer (LB_ADDSTRING, WM_SETTEXT, ...), so it is as wide as one.
+// Its 32-bit values (MAKELONG, item data) are its low 32 bits.
+typedef intptr_t LPARAM;
 typedef int32_t LRESULT;
 typedef uint16_t ATOM;
 typedef DWORD COLORREF;
