@@ -10,25 +10,36 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>  // SEEK_SET, SEEK_CUR, SEEK_END, EOF
 
 namespace dos {
 
 struct FILE;  // a buffered DOS file stream
 
-// Modes "rb", "wb", "rt", "wt". Text mode turns CR LF into LF when reading
-// and LF into CR LF when writing; Ctrl-Z ends a text file when reading.
+// Modes "rb", "wb", "rt", "wt" ("r" and "w" are text mode). Text mode turns
+// CR LF into LF when reading and LF into CR LF when writing; Ctrl-Z ends a
+// text file when reading. Positions (ftell, fseek) are byte offsets in the
+// file in both modes. Returns nullptr for a file that cannot be opened or a
+// mode not listed.
 FILE* fopen(const char* path, const char* mode);
-int fclose(FILE* f);
+int fclose(FILE* f);  // EOF when data could not be written or the close failed
 char* fgets(char* buffer, int size, FILE* f);
+int fgetc(FILE* f);  // EOF at the end or on an error
 size_t fread(void* buffer, size_t size, size_t count, FILE* f);
+// fwrite, fputs, fputc, fprintf report a failed write (a full disk) as a
+// short count, EOF or a negative result, and set the error flag.
 size_t fwrite(const void* buffer, size_t size, size_t count, FILE* f);
 int fputs(const char* text, FILE* f);
+int fputc(int c, FILE* f);
 int fprintf(FILE* f, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int fflush(FILE* f);
 int fseek(FILE* f, long offset, int whence);  // SEEK_SET, SEEK_CUR, SEEK_END
 long ftell(FILE* f);                           // kept by the stream, no kernel call
+int feof(FILE* f);
 int ferror(FILE* f);
 int remove(const char* path);
+// Renames from to to; an existing file named to is replaced (atomically, so
+// a reader sees either the old file or the new one).
 int rename(const char* from, const char* to);
 
 // Standard output: shown on the screen and passed to the front end.

@@ -1,6 +1,8 @@
 // Power-on and the run of the one DOS program.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "console.h"
@@ -10,6 +12,7 @@ namespace pc {
 struct MachineOptions {
     uint16_t dos_version = 0x0616;  // 6.22
     std::string program_path;       // the program's own DOS path, argument 0
+    size_t heap_limit = 0;          // bytes dos::malloc may hand out; 0 = no limit
 };
 
 // Powers the PC on for the console (memory cleared, BIOS data area filled
@@ -21,5 +24,46 @@ int run_program(Console& console, const MachineOptions& options);
 // The host path of the running program file as a DOS path ("C:\..."):
 // a drive letter names the host's root.
 std::string host_to_dos_path(const std::string& host_path);
+
+// For tests and front ends that drive the machine without running dos_main:
+// power_on does everything run_program does before it calls the program
+// (the clock starts here); power_off closes the streams the program left
+// open and lets go of the console. power_on while on powers off first.
+void power_on(Console& console, const MachineOptions& options);
+void power_off();
+bool powered_on();
+
+// Runs body as the program: dos::exit inside it (and stop_program) ends it
+// with that status. Streams left open are closed afterwards. Needs power.
+int run_guarded(const std::function<int()>& body);
+
+// What dos::exit throws; run_guarded catches it. Tests that call a routine
+// which ends the program may catch it themselves and read the status.
+struct ProgramExit {
+    int status;
+};
+
+// Ends the running program with status, as dos::exit does. A console calls
+// it when its input has ended for good (end of a script, a terminal gone),
+// so that a program waiting for a key does not wait for ever.
+[[noreturn]] void stop_program(int status);
+
+// The exit status a program gets when a console stops it because its input
+// has ended (the driver at the end of its commands).
+constexpr int input_ended_status = 124;
+
+// How long int 16h function 01h lets the console wait for input when no key
+// is waiting, so that a program polling the keyboard does not spin a core.
+constexpr int key_poll_wait_ms = 2;
+
+// The displayed screen: its size as set at power-on and the adapter of the
+// current video mode (B800 for mode 3, B000 for mode 7).
+uint16_t screen_rows();
+uint16_t screen_columns();
+uint16_t displayed_segment();
+const uint8_t* displayed_cells();  // screen_rows * screen_columns words
+
+// Shows the displayed adapter through the console (no-op when off).
+void present();
 
 }  // namespace pc

@@ -18,4 +18,7 @@ uint16_t peek_word(uint16_t segment, uint16_t offset);  // little-endian
 void poke_byte(uint16_t segment, uint16_t offset, uint8_t value);
 void poke_word(uint16_t segment, uint16_t offset, uint16_t value);
 
+// Zeroes the whole address space (power-on).
+void clear_memory();
+
 }  // namespace pc

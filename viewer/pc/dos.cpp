@@ -1,0 +1,520 @@
+// The DOS C library the viewer was built with, on the host: buffered streams
+// over file descriptors, standard output on the emulated screen, the exit,
+// the version, the clock and the heap.
+#include "dos.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "bios.h"
+#include "host/dos_path.h"
+#include "machine.h"
+#include "machine_state.h"
+
+namespace dos {
+
+// One open file. The buffer always holds raw file bytes, so that a position
+// is the same in text and binary mode: while reading, buf[pos..len) are the
+// bytes not yet handed out and buf[0] lies at file offset base; while
+// writing, buf[0..len) are the bytes not yet written and base is where they
+// go. The kernel's offset is base + len in both cases, so ftell needs no
+// system call.
+struct FILE {
+    int fd = -1;
+    bool writing = false;
+    bool text = false;
+    bool eof = false;
+    bool error = false;
+    bool write_failed = false;  // sticks until fclose, which then reports it
+    char* buf = nullptr;
+    size_t cap = 0;
+    size_t pos = 0;
+    size_t len = 0;
+    long long base = 0;
+    FILE* prev = nullptr;
+    FILE* next = nullptr;
+};
+
+namespace {
+
+constexpr size_t stream_buffer_bytes = 64 * 1024;
+constexpr unsigned char ctrl_z = 0x1A;
+
+FILE* open_streams = nullptr;
+
+void link(FILE* f) {
+    f->next = open_streams;
+    if (open_streams) open_streams->prev = f;
+    open_streams = f;
+}
+
+void unlink_stream(FILE* f) {
+    if (f->prev) f->prev->next = f->next;
+    else open_streams = f->next;
+    if (f->next) f->next->prev = f->prev;
+}
+
+// --- reading -------------------------------------------------------------
+
+// Keeps the unread bytes, moves them to the front and reads more after them.
+// Returns false at the end of the file or on an error (which is flagged).
+bool refill(FILE* f) {
+    if (f->pos > 0) {
+        size_t keep = f->len - f->pos;
+        if (keep) std::memmove(f->buf, f->buf + f->pos, keep);
+        f->base += static_cast<long long>(f->pos);
+        f->len = keep;
+        f->pos = 0;
+    }
+    if (f->len == f->cap) return true;
+    for (;;) {
+        ssize_t n = ::read(f->fd, f->buf + f->len, f->cap - f->len);
+        if (n > 0) {
+            f->len += static_cast<size_t>(n);
+            return true;
+        }
+        if (n == 0) return false;
+        if (errno == EINTR) continue;
+        f->error = true;
+        return false;
+    }
+}
+
+// One character of a text stream: CR LF gives LF, Ctrl-Z ends the file.
+int text_getc(FILE* f) {
+    if (f->pos == f->len && !refill(f)) {
+        f->eof = true;
+        return EOF;
+    }
+    unsigned char c = static_cast<unsigned char>(f->buf[f->pos]);
+    if (c == ctrl_z) {
+        f->eof = true;  // the position stays on the Ctrl-Z
+        return EOF;
+    }
+    if (c == '\r') {
+        if (f->pos + 1 == f->len) refill(f);  // the LF may be in the next block
+        if (f->pos + 1 < f->len && f->buf[f->pos + 1] == '\n') {
+            f->pos += 2;
+            return '\n';
+        }
+    }
+    ++f->pos;
+    return c;
+}
+
+int binary_getc(FILE* f) {
+    if (f->pos == f->len && !refill(f)) {
+        f->eof = true;
+        return EOF;
+    }
+    return static_cast<unsigned char>(f->buf[f->pos++]);
+}
+
+// --- writing -------------------------------------------------------------
+
+// Writes n bytes to the file. Returns how many reached it; a shortfall is
+// flagged as an error.
+size_t write_all(FILE* f, const char* data, size_t n) {
+    size_t done = 0;
+    while (done < n) {
+        ssize_t w = ::write(f->fd, data + done, n - done);
+        if (w > 0) {
+            done += static_cast<size_t>(w);
+            continue;
+        }
+        if (w < 0 && errno == EINTR) continue;
+        f->error = f->write_failed = true;
+        break;
+    }
+    return done;
+}
+
+bool flush_buffer(FILE* f) {
+    if (f->len == 0) return true;
+    size_t done = write_all(f, f->buf, f->len);
+    bool ok = done == f->len;
+    // What could not be written is dropped: the error flag tells the program.
+    f->base += static_cast<long long>(done);
+    f->len = 0;
+    return ok;
+}
+
+// Stores n raw bytes: into the buffer when they fit, else straight to the
+// file. Returns the bytes accepted; fewer than n means a write failed.
+size_t put_raw(FILE* f, const char* data, size_t n) {
+    if (f->len + n > f->cap && !flush_buffer(f)) return 0;
+    if (n >= f->cap) {
+        size_t done = write_all(f, data, n);
+        f->base += static_cast<long long>(done);
+        return done;
+    }
+    std::memcpy(f->buf + f->len, data, n);
+    f->len += n;
+    return n;
+}
+
+// Stores n bytes of the program's data, turning LF into CR LF in text mode.
+// Returns how many of the program's bytes were accepted.
+size_t put_data(FILE* f, const char* data, size_t n) {
+    if (f->write_failed) return 0;  // a stream that lost data takes no more
+    if (!f->text) return put_raw(f, data, n);
+    size_t done = 0;
+    while (done < n) {
+        const char* nl = static_cast<const char*>(std::memchr(data + done, '\n', n - done));
+        size_t run = nl ? static_cast<size_t>(nl - (data + done)) : n - done;
+        if (run && put_raw(f, data + done, run) != run) return done;
+        done += run;
+        if (!nl) break;
+        if (put_raw(f, "\r\n", 2) != 2) return done;
+        ++done;
+    }
+    return done;
+}
+
+bool usable(FILE* f, bool for_writing) { return f && f->writing == for_writing; }
+
+long long seek_target(FILE* f, long offset, int whence, bool* ok) {
+    *ok = true;
+    switch (whence) {
+    case SEEK_SET: return offset;
+    case SEEK_CUR: return ftell(f) + static_cast<long long>(offset);
+    case SEEK_END: {
+        struct stat st;
+        if (::fstat(f->fd, &st) != 0) break;
+        return static_cast<long long>(st.st_size) + offset;
+    }
+    default: break;
+    }
+    *ok = false;
+    return 0;
+}
+
+void output(const char* text, size_t length) {
+    if (!pc::powered_on()) return;
+    pc::teletype(text, length);
+    pc::state::console().write_stdout(text, length);
+    pc::present();
+}
+
+// vsnprintf into a string of the right length.
+std::string format_text(const char* format, va_list args) {
+    char small[512];
+    va_list again;
+    va_copy(again, args);
+    int n = std::vsnprintf(small, sizeof small, format, args);
+    std::string out;
+    if (n < 0) {
+        va_end(again);
+        return out;
+    }
+    if (static_cast<size_t>(n) < sizeof small) {
+        out.assign(small, static_cast<size_t>(n));
+    } else {
+        out.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(out.data(), out.size(), format, again);
+        out.resize(static_cast<size_t>(n));
+    }
+    va_end(again);
+    return out;
+}
+
+// --- heap ----------------------------------------------------------------
+
+size_t heap_limit = 0;
+size_t heap_used = 0;
+
+struct alignas(std::max_align_t) BlockHeader {
+    size_t size;
+};
+
+}  // namespace
+
+// --- streams -------------------------------------------------------------
+
+FILE* fopen(const char* path, const char* mode) {
+    if (!path || !mode) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    bool writing;
+    if (mode[0] == 'r') writing = false;
+    else if (mode[0] == 'w') writing = true;
+    else {
+        errno = EINVAL;
+        return nullptr;
+    }
+    bool text = true;
+    if (mode[1] == 'b') text = false;
+    if ((mode[1] != '\0' && mode[1] != 'b' && mode[1] != 't') || (mode[1] != '\0' && mode[2] != '\0')) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    std::string host = host::resolve_dos_path(path);
+    int flags = writing ? (O_WRONLY | O_CREAT | O_TRUNC) : O_RDONLY;
+    int fd = ::open(host.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // DOS opens no directories
+        ::close(fd);
+        errno = EISDIR;
+        return nullptr;
+    }
+    FILE* f = new FILE;
+    f->fd = fd;
+    f->writing = writing;
+    f->text = text;
+    f->cap = stream_buffer_bytes;
+    f->buf = new char[f->cap];
+    link(f);
+    return f;
+}
+
+int fclose(FILE* f) {
+    if (!f) return EOF;
+    bool ok = true;
+    if (f->writing) ok = flush_buffer(f) && !f->write_failed;
+    if (::close(f->fd) != 0) ok = false;
+    unlink_stream(f);
+    delete[] f->buf;
+    delete f;
+    return ok ? 0 : EOF;
+}
+
+char* fgets(char* buffer, int size, FILE* f) {
+    if (!buffer || size <= 0 || !usable(f, false)) return nullptr;
+    size_t room = static_cast<size_t>(size) - 1;
+    size_t out = 0;
+    if (f->text) {
+        while (out < room) {
+            int c = text_getc(f);
+            if (c == EOF) break;
+            buffer[out++] = static_cast<char>(c);
+            if (c == '\n') break;
+        }
+    } else {
+        // The hot path of the index build: find the line end in the buffer
+        // with memchr and copy the line in one piece.
+        while (out < room) {
+            if (f->pos == f->len && !refill(f)) {
+                f->eof = true;
+                break;
+            }
+            size_t avail = f->len - f->pos;
+            if (avail > room - out) avail = room - out;
+            const char* start = f->buf + f->pos;
+            const char* nl = static_cast<const char*>(std::memchr(start, '\n', avail));
+            size_t take = nl ? static_cast<size_t>(nl - start) + 1 : avail;
+            std::memcpy(buffer + out, start, take);
+            f->pos += take;
+            out += take;
+            if (nl) break;
+        }
+    }
+    if (out == 0 && room > 0) return nullptr;
+    buffer[out] = '\0';
+    return buffer;
+}
+
+int fgetc(FILE* f) {
+    if (!usable(f, false)) return EOF;
+    return f->text ? text_getc(f) : binary_getc(f);
+}
+
+size_t fread(void* buffer, size_t size, size_t count, FILE* f) {
+    if (!buffer || size == 0 || count == 0 || !usable(f, false)) return 0;
+    if (count > static_cast<size_t>(-1) / size) return 0;
+    size_t want = size * count;
+    char* dest = static_cast<char*>(buffer);
+    size_t got = 0;
+    if (f->text) {
+        while (got < want) {
+            int c = text_getc(f);
+            if (c == EOF) break;
+            dest[got++] = static_cast<char>(c);
+        }
+        return got / size;
+    }
+    size_t avail = f->len - f->pos;
+    size_t take = avail < want ? avail : want;
+    std::memcpy(dest, f->buf + f->pos, take);
+    f->pos += take;
+    got = take;
+    if (got < want && want - got >= f->cap) {
+        // A large read goes straight into the caller's memory.
+        f->base += static_cast<long long>(f->len);
+        f->pos = f->len = 0;
+        while (got < want) {
+            ssize_t n = ::read(f->fd, dest + got, want - got);
+            if (n > 0) {
+                got += static_cast<size_t>(n);
+                f->base += n;
+            } else if (n == 0) {
+                f->eof = true;
+                break;
+            } else if (errno != EINTR) {
+                f->error = true;
+                break;
+            }
+        }
+        return got / size;
+    }
+    while (got < want) {
+        if (f->pos == f->len && !refill(f)) {
+            f->eof = true;
+            break;
+        }
+        avail = f->len - f->pos;
+        take = avail < want - got ? avail : want - got;
+        std::memcpy(dest + got, f->buf + f->pos, take);
+        f->pos += take;
+        got += take;
+    }
+    return got / size;
+}
+
+size_t fwrite(const void* buffer, size_t size, size_t count, FILE* f) {
+    if (!buffer || size == 0 || count == 0 || !usable(f, true)) return 0;
+    if (count > static_cast<size_t>(-1) / size) return 0;
+    size_t done = put_data(f, static_cast<const char*>(buffer), size * count);
+    return done / size;
+}
+
+int fputs(const char* text, FILE* f) {
+    if (!text || !usable(f, true)) return EOF;
+    size_t n = std::strlen(text);
+    return put_data(f, text, n) == n ? 0 : EOF;
+}
+
+int fputc(int c, FILE* f) {
+    if (!usable(f, true)) return EOF;
+    char ch = static_cast<char>(c);
+    return put_data(f, &ch, 1) == 1 ? static_cast<unsigned char>(ch) : EOF;
+}
+
+int fprintf(FILE* f, const char* format, ...) {
+    if (!format || !usable(f, true)) return -1;
+    va_list args;
+    va_start(args, format);
+    std::string text = format_text(format, args);
+    va_end(args);
+    if (put_data(f, text.data(), text.size()) != text.size()) return -1;
+    return static_cast<int>(text.size());
+}
+
+int fflush(FILE* f) {
+    if (!f) return EOF;
+    if (!f->writing) return 0;
+    return flush_buffer(f) ? 0 : EOF;
+}
+
+int fseek(FILE* f, long offset, int whence) {
+    if (!f) return -1;
+    if (f->writing && !flush_buffer(f)) return -1;
+    bool ok;
+    long long target = seek_target(f, offset, whence, &ok);
+    if (!ok || target < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (!f->writing && target >= f->base && target <= f->base + static_cast<long long>(f->len)) {
+        // Within the bytes already read: no system call.
+        f->pos = static_cast<size_t>(target - f->base);
+    } else {
+        if (::lseek(f->fd, static_cast<off_t>(target), SEEK_SET) < 0) {
+            f->error = true;
+            return -1;
+        }
+        f->base = target;
+        f->pos = f->len = 0;
+    }
+    f->eof = false;
+    return 0;
+}
+
+long ftell(FILE* f) {
+    if (!f) return -1;
+    return static_cast<long>(f->base + static_cast<long long>(f->writing ? f->len : f->pos));
+}
+
+int feof(FILE* f) { return f && f->eof ? 1 : 0; }
+int ferror(FILE* f) { return f && f->error ? 1 : 0; }
+
+int remove(const char* path) {
+    if (!path) return -1;
+    return ::unlink(host::resolve_dos_path(path).c_str()) == 0 ? 0 : -1;
+}
+
+int rename(const char* from, const char* to) {
+    if (!from || !to) return -1;
+    std::string a = host::resolve_dos_path(from);
+    std::string b = host::resolve_dos_path(to);
+    return ::rename(a.c_str(), b.c_str()) == 0 ? 0 : -1;
+}
+
+// --- standard output, exit, version, clock -----------------------------------
+
+int printf(const char* format, ...) {
+    if (!format) return -1;
+    va_list args;
+    va_start(args, format);
+    std::string text = format_text(format, args);
+    va_end(args);
+    output(text.data(), text.size());
+    return static_cast<int>(text.size());
+}
+
+int puts_stdout(const char* text) {
+    if (!text) return EOF;
+    size_t n = std::strlen(text);
+    output(text, n);
+    return static_cast<int>(n);
+}
+
+void exit(int status) { throw pc::ProgramExit{status}; }
+
+uint16_t version() { return pc::state::options().dos_version; }
+
+long clock() {
+    return static_cast<long>(pc::state::console().now_ms() - pc::state::start_ms());
+}
+
+// --- heap ----------------------------------------------------------------
+
+void* malloc(size_t size) {
+    if (size > static_cast<size_t>(-1) - sizeof(BlockHeader)) return nullptr;
+    if (heap_limit && (size > heap_limit || heap_used > heap_limit - size)) return nullptr;
+    void* raw = std::malloc(sizeof(BlockHeader) + (size ? size : 1));
+    if (!raw) return nullptr;
+    static_cast<BlockHeader*>(raw)->size = size;
+    heap_used += size;
+    return static_cast<char*>(raw) + sizeof(BlockHeader);
+}
+
+void free(void* block) {
+    if (!block) return;
+    BlockHeader* h = reinterpret_cast<BlockHeader*>(static_cast<char*>(block) - sizeof(BlockHeader));
+    // A block from before the last power-on may be freed after it.
+    heap_used -= h->size < heap_used ? h->size : heap_used;
+    std::free(h);
+}
+
+namespace detail {
+
+void reset_heap(size_t limit) {
+    heap_limit = limit;
+    heap_used = 0;
+}
+
+void close_all_streams() {
+    while (open_streams) fclose(open_streams);
+}
+
+}  // namespace detail
+
+}  // namespace dos
