@@ -1,0 +1,310 @@
+// The DOS streams: the four modes, positions, failed writes, paths, and
+// what happens to streams when the program ends.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dos.h"
+#include "machine.h"
+#include "scripted_console.h"
+
+namespace {
+
+class Streams : public ::testing::Test {
+protected:
+    pc::ScriptedConsole console;
+    std::string dir;   // host directory
+    std::string ddir;  // the same as a DOS path
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/dosstreamXXXXXX";
+        dir = ::mkdtemp(tmpl);
+        ddir = pc::host_to_dos_path(dir) + "\\";
+        pc::power_on(console, {});
+    }
+    void TearDown() override {
+        pc::power_off();
+        std::system(("rm -rf " + dir).c_str());
+    }
+    void put(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
+    }
+    std::string get(const std::string& name) {
+        std::ifstream in(dir + "/" + name, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string path(const std::string& name) { return ddir + name; }
+
+    // Every line fgets gives, with the position after it.
+    std::vector<std::pair<std::string, long>> lines(const char* mode, int size = 128) {
+        std::vector<std::pair<std::string, long>> out;
+        dos::FILE* f = dos::fopen(path("f").c_str(), mode);
+        EXPECT_NE(f, nullptr);
+        if (!f) return out;
+        std::vector<char> buf(size);
+        while (dos::fgets(buf.data(), size, f)) out.push_back({buf.data(), dos::ftell(f)});
+        EXPECT_TRUE(dos::feof(f));
+        EXPECT_FALSE(dos::ferror(f));
+        dos::fclose(f);
+        return out;
+    }
+};
+
+using Lines = std::vector<std::pair<std::string, long>>;
+
+TEST_F(Streams, BinaryLinesKeepTheirEndsAndPositionsCountEveryByte) {
+    put("f", "--------D-21\r\n\tDOS 2+\r\n\r\nlast");
+    EXPECT_EQ(lines("rb"), (Lines{{"--------D-21\r\n", 14}, {"\tDOS 2+\r\n", 23}, {"\r\n", 25}, {"last", 29}}));
+}
+
+TEST_F(Streams, TextModeTurnsCrLfIntoLfAndStopsAtCtrlZ) {
+    struct Case {
+        std::string bytes;
+        Lines expected;
+    } cases[] = {
+        {"a\r\nb\r\n", {{"a\n", 3}, {"b\n", 6}}},
+        {"a\rb\n", {{"a\rb\n", 4}}},                   // a lone CR stays
+        {"a\r\nb\x1a" "c\r\n", {{"a\n", 3}, {"b", 4}}},  // Ctrl-Z ends the file
+        {"\x1a" "hidden\r\n", {}},
+        {"end\r", {{"end\r", 4}}},
+    };
+    for (const auto& c : cases) {
+        put("f", c.bytes);
+        EXPECT_EQ(lines("rt"), c.expected) << c.bytes;
+        EXPECT_EQ(lines("r"), c.expected) << c.bytes;  // text is the default
+    }
+}
+
+TEST_F(Streams, TextModeJoinsACrLfSplitAcrossTheBuffer) {
+    // The stream reads 64 KiB at a time: put a CR as the block's last byte.
+    std::string first(65535, 'x');
+    put("f", first + "\r\nnext\r\n");
+    dos::FILE* f = dos::fopen(path("f").c_str(), "rt");
+    ASSERT_NE(f, nullptr);
+    std::string all;
+    char buf[200000];
+    size_t n = dos::fread(buf, 1, sizeof buf, f);
+    all.assign(buf, n);
+    EXPECT_EQ(all, first + "\nnext\n");
+    EXPECT_EQ(dos::ftell(f), 65535 + 8);
+    dos::fclose(f);
+}
+
+TEST_F(Streams, LongLinesComeInPiecesOfAtMostSizeLessOne) {
+    put("f", std::string(10, 'a') + "\r\n");
+    EXPECT_EQ(lines("rb", 5), (Lines{{"aaaa", 4}, {"aaaa", 8}, {"aa\r\n", 12}}));
+    put("f", "abcd\r\n");
+    EXPECT_EQ(lines("rb", 5), (Lines{{"abcd", 4}, {"\r\n", 6}}));
+}
+
+TEST_F(Streams, LinesAcrossManyBuffersAreReadWhole) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i) + "\r\n";
+    put("f", text);
+    Lines got = lines("rb");
+    ASSERT_EQ(got.size(), 20000u);
+    long pos = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string want = "line " + std::to_string(i) + "\r\n";
+        pos += static_cast<long>(want.size());
+        ASSERT_EQ(got[i].first, want);
+        ASSERT_EQ(got[i].second, pos);
+    }
+}
+
+TEST_F(Streams, SeekAndTellMoveByFileBytesInsideAndOutsideTheBuffer) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += static_cast<char>('A' + i % 26);
+    put("f", text);
+    dos::FILE* f = dos::fopen(path("f").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buf[16];
+    struct Step {
+        long offset;
+        int whence;
+        long expect_pos;
+    } steps[] = {
+        {10, SEEK_SET, 10}, {5, SEEK_CUR, 23}, {-4, SEEK_END, 99996}, {90000, SEEK_SET, 90000},
+        {0, SEEK_SET, 0},   {-1, SEEK_CUR, 7},
+    };
+    // Each step reads 8 bytes after the seek; expect_pos is where the seek
+    // lands, relative to the previous read's end for SEEK_CUR.
+    for (const auto& s : steps) {
+        ASSERT_EQ(dos::fseek(f, s.offset, s.whence), 0);
+        EXPECT_EQ(dos::ftell(f), s.expect_pos);
+        size_t n = dos::fread(buf, 1, 8, f);
+        size_t want = static_cast<size_t>(std::min<long>(8, 100000 - s.expect_pos));
+        ASSERT_EQ(n, want);
+        EXPECT_EQ(std::string(buf, n), text.substr(s.expect_pos, n));
+        EXPECT_EQ(dos::ftell(f), s.expect_pos + static_cast<long>(n));
+    }
+    EXPECT_EQ(dos::fseek(f, -1, SEEK_SET), -1);  // before the start
+    EXPECT_EQ(dos::fseek(f, 0, 7), -1);
+    // A read that reaches the end sets EOF; a seek clears it.
+    ASSERT_EQ(dos::fseek(f, 0, SEEK_END), 0);
+    EXPECT_EQ(dos::fread(buf, 1, 8, f), 0u);
+    EXPECT_TRUE(dos::feof(f));
+    dos::fseek(f, 0, SEEK_SET);
+    EXPECT_FALSE(dos::feof(f));
+    dos::fclose(f);
+}
+
+TEST_F(Streams, LargeReadsAreWholeAndCountOnlyCompleteItems) {
+    std::string text(200001, 'z');
+    text[150000] = 'q';
+    put("f", text);
+    dos::FILE* f = dos::fopen(path("f").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<char> buf(31900);
+    EXPECT_EQ(dos::fread(buf.data(), 1, 100, f), 100u);
+    std::vector<char> big(150000);
+    EXPECT_EQ(dos::fread(big.data(), 1, big.size(), f), big.size());
+    EXPECT_EQ(big[149900], 'q');
+    EXPECT_EQ(dos::ftell(f), 150100);
+    EXPECT_EQ(dos::fread(big.data(), 1000, 100, f), 49u);  // 49901 bytes left: 49 whole items
+    EXPECT_EQ(dos::ftell(f), 200001);
+    dos::fclose(f);
+}
+
+TEST_F(Streams, WritesInTextModeEndLinesWithCrLfAndBinaryAsGiven) {
+    struct Case {
+        const char* mode;
+        std::string expected;
+    } cases[] = {
+        {"wt", "a\r\nb 7\r\n\r\nxyz"},
+        {"w", "a\r\nb 7\r\n\r\nxyz"},
+        {"wb", "a\nb 7\n\nxyz"},
+    };
+    for (const auto& c : cases) {
+        dos::FILE* f = dos::fopen(path("out").c_str(), c.mode);
+        ASSERT_NE(f, nullptr) << c.mode;
+        EXPECT_EQ(dos::fputs("a\n", f), 0);
+        EXPECT_EQ(dos::fprintf(f, "b %d\n\n", 7), 5);
+        EXPECT_EQ(dos::fwrite("xyz", 1, 3, f), 3u);
+        EXPECT_EQ(dos::ftell(f), static_cast<long>(c.expected.size()));
+        EXPECT_EQ(dos::fclose(f), 0);
+        EXPECT_EQ(get("out"), c.expected) << c.mode;
+    }
+}
+
+TEST_F(Streams, WbReplacesAnExistingFileWhateverItsCase) {
+    put("INTERRUP.IDX", "old contents that are longer");
+    dos::FILE* f = dos::fopen(path("interrup.idx").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    dos::fputs("new", f);
+    dos::fclose(f);
+    EXPECT_EQ(get("INTERRUP.IDX"), "new");
+    EXPECT_FALSE(std::ifstream(dir + "/interrup.idx").good());
+}
+
+TEST_F(Streams, AFullDiskIsReportedNotSwallowed) {
+    dos::FILE* f = dos::fopen("/dev/full", "wb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(dos::fputs("buffered", f), 0);  // held in the buffer for now
+    EXPECT_EQ(dos::fflush(f), EOF);
+    EXPECT_TRUE(dos::ferror(f));
+    std::vector<char> big(200000, 'x');
+    EXPECT_LT(dos::fwrite(big.data(), 1, big.size(), f), big.size());
+    EXPECT_EQ(dos::fputs("more", f), EOF);
+    EXPECT_LT(dos::fprintf(f, "%s", "x"), 0);
+    EXPECT_EQ(dos::fclose(f), EOF);
+
+    // A failure that shows only when fclose flushes is reported by fclose.
+    f = dos::fopen("/dev/full", "wt");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(dos::fputs("line\n", f), 0);
+    EXPECT_EQ(dos::fclose(f), EOF);
+}
+
+TEST_F(Streams, AFileSizeLimitGivesAShortWrite) {
+    // In a child, so the limit does not reach the rest of the tests.
+    std::string target = path("limited");
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim = {1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        dos::FILE* f = dos::fopen(target.c_str(), "wb");
+        if (!f) ::_exit(10);
+        std::vector<char> big(100000, 'x');
+        size_t n = dos::fwrite(big.data(), 1, big.size(), f);
+        if (n != 1000) ::_exit(11);  // the bytes that reached the file
+        if (!dos::ferror(f)) ::_exit(12);
+        if (dos::fclose(f) != EOF) ::_exit(13);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(get("limited").size(), 1000u);
+}
+
+TEST_F(Streams, OpensOnlyTheFourModesAndOnlyFiles) {
+    put("f", "x");
+    for (const char* mode : {"r+", "a", "rw", "wbx", "x", "", "ab"})
+        EXPECT_EQ(dos::fopen(path("f").c_str(), mode), nullptr) << mode;
+    EXPECT_EQ(dos::fopen(path("missing").c_str(), "rb"), nullptr);
+    EXPECT_EQ(dos::fopen(ddir.c_str(), "rb"), nullptr);                 // a directory
+    EXPECT_EQ(dos::fopen(path("nodir\\x.txt").c_str(), "wt"), nullptr);  // a missing directory
+    // Reading a write stream or writing a read stream fails cleanly.
+    dos::FILE* r = dos::fopen(path("f").c_str(), "rb");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(dos::fputs("no", r), EOF);
+    dos::fclose(r);
+    dos::FILE* w = dos::fopen(path("g").c_str(), "wb");
+    char buf[4];
+    EXPECT_EQ(dos::fgets(buf, 4, w), nullptr);
+    dos::fclose(w);
+}
+
+TEST_F(Streams, DosPathsMatchWithoutCaseAndEitherSeparator) {
+    ::mkdir((dir + "/Lists").c_str(), 0755);
+    put("Lists/INTERRUP.A", "part a\r\n");
+    std::string dos_dir = ddir;
+    for (auto& c : dos_dir) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string p : {ddir + "LISTS\\interrup.a", ddir + "lists/INTERRUP.A", ddir + "Lists\\Interrup.A"}) {
+        dos::FILE* f = dos::fopen(p.c_str(), "rb");
+        ASSERT_NE(f, nullptr) << p;
+        char buf[32];
+        EXPECT_STREQ(dos::fgets(buf, sizeof buf, f), "part a\r\n");
+        dos::fclose(f);
+    }
+}
+
+TEST_F(Streams, RemoveAndRenameReplacingTheTarget) {
+    put("old.idx", "old");
+    put("new.tmp", "new");
+    EXPECT_EQ(dos::rename(path("NEW.TMP").c_str(), path("OLD.IDX").c_str()), 0);
+    EXPECT_EQ(get("old.idx"), "new");
+    EXPECT_FALSE(std::ifstream(dir + "/new.tmp").good());
+    EXPECT_EQ(dos::rename(path("absent").c_str(), path("x").c_str()), -1);
+    EXPECT_EQ(dos::remove(path("Old.Idx").c_str()), 0);
+    EXPECT_FALSE(std::ifstream(dir + "/old.idx").good());
+    EXPECT_EQ(dos::remove(path("old.idx").c_str()), -1);
+}
+
+TEST_F(Streams, TheProgramsEndFlushesAndClosesWhatItLeftOpen) {
+    int status = pc::run_guarded([&] {
+        dos::FILE* f = dos::fopen(path("topic.txt").c_str(), "wt");
+        dos::fputs("saved\n", f);
+        dos::exit(3);
+        return 0;
+    });
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(get("topic.txt"), "saved\r\n");
+}
+
+}  // namespace
