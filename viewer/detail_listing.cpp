@@ -1,0 +1,167 @@
+// The detail listing of one topic, and saving a topic to a file: both open
+// the list file named by the reference-list line under the cursor and load
+// detail_window at the offset of the topic's header line.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "viewer/vektab.h"
+
+namespace vektab {
+
+namespace {
+
+// Row 1 and row 3 of the title rows.
+char single_line_row[81];
+char double_line_row[81];
+char joined_line_row[81];
+
+void make_line_rows() {
+    std::memset(single_line_row, 0xC4, 80);
+    std::memset(double_line_row, 0xCD, 80);
+    std::memset(joined_line_row, 0xCD, 80);
+    joined_line_row[3] = joined_line_row[6] = joined_line_row[9] = static_cast<char>(0xCB);
+    single_line_row[80] = double_line_row[80] = joined_line_row[80] = 0;
+}
+
+void draw_ref_header_rows() {
+    make_line_rows();
+    put_string(0, 2, colours.logo, ref_header_text);
+    put_string(0, 3, colours.logo, joined_line_row);
+}
+
+// Offsets are 32-bit: digits beyond that range give the nearest 32-bit value,
+// and a negative one the start of the file.
+int32_t parse_offset(const char* digits) {
+    long v = std::strtol(digits, nullptr, 16);
+    if (v > INT32_MAX) v = INT32_MAX;
+    if (v < 0) v = 0;
+    return static_cast<int32_t>(v);
+}
+
+void save_topic(dos::FILE* out) {
+    list_window& w = detail_window;
+    bool first = true;
+    for (;;) {
+        for (uint16_t page = 0; page < 2; ++page) {
+            for (uint16_t row = 0; row < w.page_count[page]; ++row) {
+                const char* text = window_row(w, page, row);
+                if (!first && std::memcmp(text, "--------", 8) == 0) return;
+                dos::fprintf(out, "%s\n", text);
+                first = false;
+            }
+        }
+        // The topic runs on past both pages: the next stretch, or the end of
+        // the list file, which ends the topic too.
+        if (w.page_end[1] <= w.page_start[0]) return;
+        window_load_at(w, w.page_end[1]);
+        if (w.page_count[0] == 0) return;
+    }
+}
+
+}  // namespace
+
+void draw_title_rows() {
+    make_line_rows();
+    put_string(0, 0, colours.logo, title_line);
+    put_string(0, 1, colours.logo, single_line_row);
+    draw_ref_header_rows();
+}
+
+void draw_detail_header(const char* display_name) {
+    make_line_rows();
+    put_string(0, 2, colours.logo, detail_header_text);
+    put_string(0, 3, colours.logo, double_line_row);
+    if (display_name) put_string(1, 2, colours.filename, display_name);
+}
+
+void open_entry(uint16_t mode, char* topic_file_name) {
+    line_ref line = window_cursor_line(ref_window);
+    if (!line.found) return;
+    draw_detail_header(nullptr);
+
+    char copy[ref_row_width];
+    std::memcpy(copy, window_row(ref_window, line.page, line.row), ref_row_width);
+    const char part_letter[2] = {copy[0], 0};
+    const char* ext = copy[0] == ' ' ? "lst" : part_letter;
+    char display_name[16];
+    std::snprintf(display_name, sizeof display_name, "interrup.%s", ext);
+    copy[9] = 0;
+    int32_t offset = parse_offset(copy + 1);
+
+    char path[path_size];
+    if (make_path(path, path_size, list_drive, list_dir, "interrup", ext) != 0)
+        path_too_long(3, list_drive, list_dir, "interrup", ext);
+    dos::FILE* f = dos::fopen(path, "rb");
+    if (!f) fatal_error(3, path);
+
+    list_window& w = detail_window;
+    w.file = f;
+    w.page_start[0] = 0;
+    w.top_page = 0;
+    w.top_row = 0;
+    window_load_at(w, offset);
+
+    if (mode == 1) {
+        dos::FILE* out = dos::fopen(topic_file_name, "wt");
+        if (out) {
+            save_topic(out);
+            dos::fclose(out);
+        } else {
+            upper_case(topic_file_name);
+            char text[path_size];
+            std::snprintf(text, sizeof text, "cannot open %s", topic_file_name);
+            status_message(text);
+        }
+        dos::fclose(f);
+        w.file = nullptr;
+        draw_ref_header_rows();
+        return;
+    }
+
+    put_string(1, 2, colours.filename, display_name);
+    cursor_row = first_list_row;
+    window_redraw(w);
+    detail_search[0] = 0;
+    for (;;) {
+        paint_row(cursor_row, colours.selected);
+        uint16_t code = get_key();
+        paint_row(cursor_row, colours.main_text);
+        switch (code) {
+        case key::esc:
+            dos::fclose(f);
+            w.file = nullptr;
+            draw_ref_header_rows();
+            return;
+        case key::up: window_line_up(w); break;
+        case key::down: window_line_down(w); break;
+        case key::pgup: window_page_up(w); break;
+        case key::pgdn: window_page_down(w); break;
+        case key::home: window_home(w); break;
+        case key::end: window_end(w); break;
+        case key::f2:
+        case key::upper_s:
+        case key::lower_s:
+            search_command(w, detail_search, false);
+            draw_detail_header(display_name);
+            break;
+        case key::f3:
+        case key::upper_r:
+        case key::lower_r:
+            search_command(w, detail_search, true);
+            draw_detail_header(display_name);
+            break;
+        case key::f1:
+        case key::upper_h:
+        case key::lower_h:
+            show_help();
+            draw_title_rows();
+            draw_detail_header(display_name);
+            window_redraw(w);
+            break;
+        default: break;
+        }
+    }
+}
+
+}  // namespace vektab

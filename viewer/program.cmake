@@ -1,0 +1,14 @@
+# VEKTAB's own routines (this folder), as one library that defines dos_main
+# for the emulated PC to run; its tests and benchmarks.
+file(GLOB vektab_program_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+add_library(vektab_program STATIC ${vektab_program_sources})
+target_include_directories(vektab_program PUBLIC ${CMAKE_SOURCE_DIR})
+if(TARGET vektab_pc)
+  target_link_libraries(vektab_program PUBLIC vektab_pc)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/tests.cmake)
+    include(${CMAKE_CURRENT_SOURCE_DIR}/tests/tests.cmake)
+  endif()
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/bench.cmake)
+    include(${CMAKE_CURRENT_SOURCE_DIR}/bench/bench.cmake)
+  endif()
+endif()
