@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "desktop.h"
@@ -39,6 +40,22 @@ struct TaskOptions {
     std::string command_line;  // the command tail
     bool windows_present = true;  // false: no display, the DOS stub runs
     int show_state = 1;        // SW_SHOWNORMAL
+
+    // What the 16-bit loader would have decided. The stack offset (SP) the
+    // task starts with is what its start-up guard looks at; 0 takes it from
+    // the environment variable WIN16_STACK_OFFSET (for instance 0x4FFE), else
+    // a normal 0x1FFE. The stack limit is what InitTask reports; 0 takes
+    // WIN16_STACK_LIMIT, else 0x0A00 (a limit above 0xFEFF makes the
+    // program's own start-up check fail).
+    uint16_t stack_offset = 0;
+    uint16_t stack_limit = 0;
+    // Where the single-instance locks live; empty: WIN16_LOCK_DIR, else
+    // $XDG_RUNTIME_DIR, else /tmp/<uid>. Two tasks of the same program file
+    // (same absolute path) using the same directory see each other.
+    std::string lock_dir;
+    // Receives what the task writes to standard output (DOS function 09h);
+    // null: the process's standard output.
+    std::function<void(const char*, size_t)> standard_output;
 };
 
 // Runs the program to its end and returns its exit code (what it passed to

@@ -413,6 +413,17 @@ constexpr int SYSTEM_FONT = 13;
 constexpr int DEVICE_DEFAULT_FONT = 14;
 constexpr int SYSTEM_FIXED_FONT = 16;
 
+constexpr int PS_SOLID = 0;
+constexpr int PS_DASH = 1;
+constexpr int PS_DOT = 2;
+constexpr int PS_DASHDOT = 3;
+constexpr int PS_DASHDOTDOT = 4;
+constexpr int PS_NULL = 5;
+
+// TEXTMETRIC tmCharSet.
+constexpr BYTE ANSI_CHARSET = 0;
+constexpr BYTE OEM_CHARSET = 255;
+
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 
@@ -473,6 +484,11 @@ struct TASKINFO {
 };
 
 BOOL InitTask(TASKINFO* info);  // 0 on failure
+// The stack offset (SP) the loader started the task with, as the task's entry
+// finds it in its registers: reading it is no call into KERNEL. The loader
+// takes it from TaskOptions (or WIN16_STACK_OFFSET), so a test can start the
+// task with the offset 0x4FFE of the start-up guard.
+WORD LoaderStackOffset();
 BOOL WaitEvent(HTASK task);
 HTASK GetCurrentTask();
 

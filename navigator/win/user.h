@@ -1,0 +1,173 @@
+// Inside the layer: USER's own records and the services its parts share (the
+// window manager, the message queue, the dialog manager, the controls, the
+// message box). Never used by the program.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop.h"
+#include "surface.h"
+#include "task.h"
+#include "windows.h"
+
+namespace win {
+
+// Starts USER for a task on a desktop (registers the control classes) and
+// ends it (destroys every window, forgets classes, icons and the queue).
+void UserStart(Desktop& desktop, const ResourceEntry* resources);
+void UserEnd();
+bool UserRunning();
+Desktop& TheDesktop();
+const ResourceEntry* TheResources();
+
+// The state a control or a dialog keeps with its window.
+struct WindowData {
+    virtual ~WindowData() = default;
+};
+
+struct Window {
+    HWND hwnd = 0;
+    std::string class_name;  // as registered
+    WNDPROC proc = nullptr;
+    UINT class_style = 0;
+    HICON class_icon = 0;
+    HBRUSH class_brush = 0;
+    HINSTANCE instance = 0;
+    DWORD style = 0;
+    std::string text;
+    HWND parent = 0;  // child windows: the parent; top-level windows: 0
+    HWND owner = 0;   // top-level windows: the owner
+    int id = 0;
+    // Child windows: the whole window in the parent's client coordinates.
+    // Top-level windows: the client area in screen coordinates (the desktop
+    // draws the frame and the caption).
+    RECT rect{};
+    HFONT font = 0;
+    std::vector<HWND> children;  // in creation order, which is painting order
+    std::unique_ptr<WindowData> data;
+    bool redraw = true;  // WM_SETREDRAW
+    bool needs_paint = false, needs_erase = false;
+    RECT invalid{};  // client coordinates
+    bool destroying = false;
+
+    // Top-level windows.
+    uint32_t desktop_id = 0;
+    Surface surface;
+    bool present_pending = false;
+    bool minimized = false;
+    HWND saved_focus = 0;
+    std::string kind;  // what the drivers see as its class: "dialog", "messagebox", or the class name
+};
+
+Window* FindWindow(HWND hwnd);
+HWND TopLevelOf(HWND hwnd);
+bool IsDescendant(HWND ancestor, HWND hwnd);  // hwnd is ancestor or lies inside it
+std::vector<HWND> TopLevelOrder();           // topmost first
+
+// The client area of a window: its size, and its origin in its top-level
+// window's surface. WS_BORDER takes one pixel on each side, WS_VSCROLL a
+// scroll bar on the right, for child windows.
+RECT ClientArea(const Window& w);  // in the window's own coordinates: the client relative to the window's corner
+POINT ClientOriginInSurface(HWND hwnd);
+RECT VisibleClipInSurface(HWND hwnd);  // the client clipped by every ancestor, surface coordinates
+// A device context over the whole window (border and scroll bar included),
+// origin at the window's corner. Free it with ReleaseSurfaceDC.
+HDC GetWindowDCInternal(HWND hwnd);
+
+// A window that keeps the mouse until released (buttons, list boxes, edits).
+void SetMouseCapture(HWND hwnd);
+void ReleaseMouseCapture();
+HWND MouseCapture();
+
+// Whether Shift was held at the last keyboard event.
+bool ShiftHeld();
+
+// The message pump under GetMessage, PeekMessage and the modal loops: false
+// when WM_QUIT is taken. With wait, blocks on the desktop without spinning.
+bool FetchMessage(MSG& msg, bool wait, bool remove = true);
+// Whether anything waits: posted messages, paint, quit.
+bool QueueHasWork();
+void ClearQueue();
+// Shows every surface that changed since it was last shown.
+void PresentPending();
+
+// Asks the parent of a control for its colours (WM_CTLCOLOR) and hands back
+// the brush; the DC then holds the colours the parent chose.
+HBRUSH ControlColours(HWND control, HDC dc, WORD type);
+// What DefWindowProc answers to WM_CTLCOLOR: the system colours.
+HBRUSH DefaultControlColours(HDC dc, WORD type);
+
+// The system colours of this layer (those of Windows 3.x's default scheme).
+constexpr COLORREF kWindowColour = RGB(255, 255, 255);
+constexpr COLORREF kWindowTextColour = RGB(0, 0, 0);
+constexpr COLORREF kButtonFace = RGB(192, 192, 192);
+constexpr COLORREF kButtonShadow = RGB(128, 128, 128);
+constexpr COLORREF kButtonHighlight = RGB(255, 255, 255);
+constexpr COLORREF kGrayText = RGB(128, 128, 128);
+constexpr COLORREF kHighlight = RGB(0, 0, 128);
+constexpr COLORREF kHighlightText = RGB(255, 255, 255);
+constexpr COLORREF kScrollBar = RGB(192, 192, 192);
+
+// Drawing helpers shared by the controls.
+void FillSolid(HDC dc, const RECT& r, COLORREF colour);
+void FrameSolid(HDC dc, const RECT& r, COLORREF colour);
+void DrawDottedFrame(HDC dc, const RECT& r);
+// Text with its '&' mnemonic underlined (unless no_prefix), in the DC's font
+// and colours, placed in r by DT_LEFT/DT_CENTER/DT_RIGHT and DT_VCENTER.
+// Returns the rectangle the text took.
+RECT DrawLabel(HDC dc, std::string_view text, const RECT& r, UINT format, bool no_prefix = false);
+// The lines of text as they show in width pixels: CR LF, LF and CR end lines;
+// with wrap, words that do not fit go to the next line.
+std::vector<std::string> BreakLines(HDC dc, std::string_view text, int width, bool wrap);
+int TextWidth(HDC dc, std::string_view text);
+int FontHeight(HFONT font);  // tmHeight of the font
+// The text of a label without its '&' marks, and the position of the
+// underlined character (-1 when none).
+std::string StripMnemonic(std::string_view text, int& underline);
+// The mnemonic letter of a label, lower case; 0 when none.
+char MnemonicOf(std::string_view text);
+
+// Icons and cursors (resources.cpp).
+struct IconImage {
+    uint32_t pixels[32 * 32];
+    uint8_t mask[32 * 32];  // 1 = opaque
+};
+const IconImage* IconOf(HICON icon);
+void ForgetIcons();
+
+// The control classes (one file each).
+void RegisterButtonClass();
+void RegisterEditClass();
+void RegisterStaticClass();
+void RegisterListBoxClass();
+void RegisterMiscControlClasses();  // scroll bar and combo box: shown, inert
+void RegisterDialogClasses();        // "dialog" and "messagebox"
+// Clicks a button as the mouse would: an auto check box toggles; the parent
+// gets BN_CLICKED.
+void ClickButton(HWND button);
+
+// The dialog manager.
+// Runs the dialog window modally over owner until EndDialog; the owner is
+// disabled meanwhile. Returns the EndDialog result (-1 when it vanished).
+int RunModalDialog(HWND dialog, HWND owner);
+// The procedure of every dialog window: the dialog procedure first, the
+// dialog manager's own handling for what it leaves.
+LRESULT DefDlgProcInternal(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Makes a dialog window (hidden) with the given procedure; kind is what the
+// drivers see as its class.
+HWND CreateDialogWindow(const char* kind, DWORD style, const RECT& rect, const std::string& caption,
+                        HWND owner, DLGPROC procedure);
+bool DialogEnded(HWND dialog, int& result);
+
+// Handles of USER's own objects.
+constexpr HCURSOR kArrowCursor = 0x7F01;
+constexpr HCURSOR kWaitCursor = 0x7F02;
+constexpr HCURSOR kIBeamCursor = 0x7F03;
+
+// How many MessageBeep calls the task made.
+int& BeepCounter();
+
+}  // namespace win
