@@ -1,0 +1,190 @@
+// Index lines from header lines, and the index build over the list files.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+#include "viewer/tests/support.h"
+
+namespace vektab::test {
+namespace {
+
+std::string header(const char* columns) { return std::string("--------") + columns + "----------------------\r\n"; }
+
+TEST(HeaderLine, FollowsTheViewersTest) {
+    struct {
+        const char* line;
+        bool header;
+    } cases[] = {
+        {"--------D-214C--------\r\n", true},
+        {"--------!---Section---\r\n", false},
+        {"------------------------\r\n", true},  // dashes only: category '-'
+        {"-------- -21----------\r\n", true},   // a blank category is still a header
+        {"--------D 21----------\r\n", false},  // blank in column 9
+        {"-------D-214C---------\r\n", false},
+        {"--------D\r\n", false},
+        {"--------D-", true},
+        {"--------D", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(is_header_line(c.line, static_cast<uint32_t>(std::strlen(c.line))), c.header) << c.line;
+    // The bytes read count, not the string: a NUL in column 8 is a category.
+    EXPECT_TRUE(is_header_line("--------\0-21----\r\n", 18));
+}
+
+TEST(IndexLine, LaysOutOffsetColumnsCategoryAndTitle) {
+    struct {
+        char letter;
+        int32_t offset;
+        const char* header;
+        const char* title;
+        const char* line;
+    } cases[] = {
+        {'b', 0x1A2F0, "--------D-214C--------", "INT 21 - DOS 2+ - QUIT WITH EXIT CODE",
+         "b0001A2F0  21 4C -- D> DOS 2+ - QUIT WITH EXIT CODE"},
+        {' ', 0, "--------v-10ab--------", "INT 10 - video", " 00000000  10 ab -- v> video"},
+        {'a', 255, "------------------------", "INT 2F", "a000000FF  -- -- -- ->"},
+        {'c', 7, "--------B-13", "Title line text", "c00000007  13       B>ne text"},
+        // A lone CR inside the title ends it, so the index line stays one line.
+        {'a', 9, "--------B-1300----", "INT 13 - one\rtwo", "a00000009  13 00 -- B> one"},
+    };
+    for (const auto& c : cases) {
+        char out[ref_row_width];
+        uint16_t n = format_index_line(out, c.letter, c.offset, c.header,
+                                       static_cast<uint32_t>(std::strlen(c.header)), c.title);
+        EXPECT_EQ(std::string(out, n), c.line);
+    }
+}
+
+TEST(IndexLine, CutsTheTitleAt67Characters) {
+    std::string title(100, 'x');
+    for (int i = 0; i < 100; ++i) title[i] = static_cast<char>('0' + i % 10);
+    char out[ref_row_width];
+    const char* head = "--------D-214C--------";
+    uint16_t n = format_index_line(out, 'a', 0, head, 22, title.c_str());
+    EXPECT_EQ(n, 89);
+    EXPECT_EQ(std::string(out + 22, 67), title.substr(8, 67));
+    EXPECT_EQ(format_index_line(out, 'a', 0, head, 22, "12345678"), 22);
+    EXPECT_EQ(format_index_line(out, 'a', 0, head, 22, ""), 22);
+}
+
+class IndexBuild : public ViewerTest {
+protected:
+    void SetUp() override {
+        ViewerTest::SetUp();
+        power();
+        use_fixture_as_list_dir();
+    }
+    int build() { return exit_status([] { build_index(); }); }
+    std::string prelude() const {
+        return std::string(title_line) + "\nBuilding index file... this will take a couple of minutes\n";
+    }
+};
+
+TEST_F(IndexBuild, SingleListGivesBlankPartLettersAndExactBytes) {
+    std::string list = "Release line\r\n" + header("D-214C") + "INT 21 - DOS 2+ - QUIT\r\n\tAL = code\r\n";
+    int32_t second = static_cast<int32_t>(list.size());
+    list += header("!---Section") + "text\r\n";
+    int32_t third = static_cast<int32_t>(list.size());
+    list += header("v-10ab") + "INT 10 - lower case digits stay\r\n";
+    write_file("INTERRUP.LST", list);
+    write_file("INTERRUP.A", header("X-99----") + "INT 99 - from a part file\r\n");
+    EXPECT_EQ(build(), -1);
+    char expected[256];
+    std::snprintf(expected, sizeof expected, " %08X  21 4C -- D> DOS 2+ - QUIT\r\n %08X  10 ab -- v> lower case digits stay\r\n",
+                  14u, static_cast<unsigned>(third));
+    (void)second;
+    EXPECT_EQ(read_file("interrup.idx"), expected);
+    EXPECT_EQ(console().stdout_text(), prelude() + "reading INTERRUP.LST:  ");
+    EXPECT_FALSE(exists("interrup.$$$"));
+}
+
+TEST_F(IndexBuild, PartFilesStopAtTheFirstMissingLetter) {
+    write_file("INTERRUP.A", header("A-00----") + "INT 00 - first\r\n" + header("A-01----") + "INT 01 - second\r\n");
+    write_file("INTERRUP.B", "no topics here\r\n" + header("B-02----") + "INT 02 - third\r\n");
+    write_file("INTERRUP.D", header("D-03----") + "INT 03 - never read\r\n");
+    EXPECT_EQ(build(), -1);
+    std::string idx = read_file("interrup.idx");
+    EXPECT_EQ(idx,
+              "a00000000  00 -- -- A> first\r\n"
+              "a00000038  01 -- -- A> second\r\n"
+              "b00000010  02 -- -- B> third\r\n");
+    EXPECT_EQ(console().stdout_text(), prelude() + "reading INTERRUP.x sections: ab\nRef file contains 3 lines\n");
+}
+
+TEST_F(IndexBuild, HeaderPairsLongLinesAndTheLastLine) {
+    std::string list;
+    list += header("A-00----");          // its title is the next header line
+    list += header("B-01----");
+    list += std::string(200, 'y') + "\r\n";  // pieces of 127: none is a header
+    list += header("C-02----") + std::string(300, 't') + "\r\n";
+    int32_t last = static_cast<int32_t>(list.size());
+    list += "--------E-03----";          // the last line, without a line end
+    write_file("INTERRUP.A", list);
+    EXPECT_EQ(build(), -1);
+    std::string idx = read_file("interrup.idx");
+    char expected[512];
+    std::snprintf(expected, sizeof expected,
+                  "a00000000  00 -- -- A>B-01--------------------------\r\n"
+                  "a%08X  02 -- -- C>%s\r\n"
+                  "a%08X  03 -- -- E>E-03----\r\n",
+                  static_cast<unsigned>(2 * 40 + 202), std::string(67, 't').c_str(), static_cast<unsigned>(last));
+    EXPECT_EQ(idx, expected);
+}
+
+TEST_F(IndexBuild, WithoutAnyListFileEndsWithError2AndLeavesNoIndex) {
+    EXPECT_EQ(build(), 2);
+    std::string a_path = dos_dir() + "interrup.a";
+    EXPECT_EQ(console().stdout_text(),
+              prelude() + "reading INTERRUP.x sections: \n" + a_path +
+                  ": Unable to open INTERRUP.A for reading\nYou may need to set LIST_DIR in VEKTAB.INI\n");
+    EXPECT_FALSE(exists("interrup.idx"));
+    EXPECT_FALSE(exists("interrup.$$$"));
+}
+
+TEST_F(IndexBuild, AnIndexThatCannotBeCreatedIsError4) {
+    std::strcat(list_dir, "missing\\");
+    EXPECT_EQ(build(), 4);
+    EXPECT_EQ(console().stdout_text(), "\nINTERRUP.IDX: Unable to open file for writing\n");
+}
+
+TEST_F(IndexBuild, EmptyListGivesAnEmptyIndex) {
+    write_file("INTERRUP.LST", "");
+    EXPECT_EQ(build(), -1);
+    EXPECT_TRUE(exists("interrup.idx"));
+    EXPECT_EQ(read_file("interrup.idx"), "");
+}
+
+TEST_F(IndexBuild, AFullDiskEndsWithError4AndLeavesNoIndex) {
+    std::string list;
+    for (int i = 0; i < 400; ++i) list += header("A-21----") + "INT 21 - a topic with a title of some length\r\n";
+    write_file("INTERRUP.A", list);
+    // In a child, so the file size limit reaches nothing else.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(build());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+    EXPECT_FALSE(exists("interrup.idx"));
+    EXPECT_FALSE(exists("interrup.$$$"));
+}
+
+TEST_F(IndexBuild, ReplacesALeftoverTemporaryFile) {
+    write_file("interrup.$$$", "half an index from a build that was broken off\r\n");
+    write_file("INTERRUP.LST", header("A-00----") + "INT 00 - only\r\n");
+    EXPECT_EQ(build(), -1);
+    EXPECT_EQ(read_file("interrup.idx"), " 00000000  00 -- -- A> only\r\n");
+    EXPECT_FALSE(exists("interrup.$$$"));
+}
+
+}  // namespace
+}  // namespace vektab::test
