@@ -1,6 +1,7 @@
 // Inside the layer: how USER hands GDI the pixels of a top-level window, and
 // the few drawing services USER needs beyond the program's GDI calls.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
