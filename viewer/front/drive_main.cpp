@@ -1,0 +1,109 @@
+// vektab-drive: the viewer on the emulated PC with a scripted keyboard, a
+// virtual clock and a screen that can be read, for tests and automation.
+//
+//   vektab-drive [--rows N] [--cols N] [--mode 3|7] [--dos MAJOR.MINOR] [--program PATH]
+//
+// Commands come one a line on standard input (see drive_commands.h); the
+// next one is read whenever the program waits for input with nothing queued.
+// What the program writes to standard output is passed on as
+// {"stdout": "..."} lines. At the end the driver prints {"exit": N} and exits
+// with N. When standard input ends while the program still waits for input,
+// the program is stopped and the status is 124.
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "drive_commands.h"
+#include "host/dos_path.h"
+#include "machine.h"
+#include "scripted_console.h"
+
+namespace {
+
+[[noreturn]] void usage(const char* problem) {
+    std::fprintf(stderr,
+                 "vektab-drive: %s\n"
+                 "usage: vektab-drive [--rows N] [--cols N] [--mode 3|7] [--dos MAJOR.MINOR] "
+                 "[--program PATH]\n",
+                 problem);
+    std::exit(2);
+}
+
+int number(const char* text, int low, int high, const char* what) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!*text || *end || v < low || v > high) usage((std::string("bad ") + what + ": " + text).c_str());
+    return static_cast<int>(v);
+}
+
+std::string own_path() {
+    char buf[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "C:\\VEKTAB.EXE";
+    return host::dos_path_of(std::string(buf, static_cast<size_t>(n)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    pc::ScreenSize size;
+    pc::MachineOptions options;
+    options.program_path = own_path();
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (i + 1 >= argc) usage(("missing value after " + a).c_str());
+        const char* v = argv[++i];
+        if (a == "--rows") {
+            size.rows = static_cast<uint16_t>(number(v, 1, 256, "row count"));
+        } else if (a == "--cols") {
+            size.columns = static_cast<uint16_t>(number(v, 1, 255, "column count"));
+        } else if (a == "--mode") {
+            int m = number(v, 3, 7, "mode");
+            if (m != 3 && m != 7) usage("mode must be 3 or 7");
+            size.colour = m == 3;
+        } else if (a == "--dos") {
+            std::string s = v;
+            size_t dot = s.find('.');
+            if (dot == std::string::npos) usage("DOS version must be MAJOR.MINOR");
+            int major = number(s.substr(0, dot).c_str(), 0, 255, "DOS major version");
+            int minor = number(s.substr(dot + 1).c_str(), 0, 255, "DOS minor version");
+            options.dos_version = static_cast<uint16_t>(major << 8 | minor);
+        } else if (a == "--program") {
+            options.program_path = v;
+        } else {
+            usage(("unknown option " + a).c_str());
+        }
+    }
+
+    pc::ScriptedConsole console(size);
+    front::CommandReader reader(console);
+    console.on_stdout = [](std::string_view text) {
+        std::string line = front::stdout_line(text);
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    };
+    console.on_idle = [&reader](pc::ScriptedConsole& c) {
+        std::string line;
+        while (c.script_empty()) {
+            if (!std::getline(std::cin, line)) return false;
+            std::string answer = reader.run(line);
+            if (!answer.empty()) {
+                std::fwrite(answer.data(), 1, answer.size(), stdout);
+                std::fputc('\n', stdout);
+                std::fflush(stdout);
+            }
+        }
+        return true;
+    };
+
+    int status = pc::run_program(console, options) & 0xFF;
+    std::printf("{\"exit\": %d}\n", status);
+    std::fflush(stdout);
+    return status;
+}

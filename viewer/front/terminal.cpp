@@ -1,0 +1,365 @@
+#include "terminal.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstring>
+#include <cwchar>
+
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+
+#include "cp437.h"
+#include "key_decoder.h"
+#include "keyboard.h"
+#include "machine.h"
+
+namespace front {
+
+namespace {
+
+// How long the rest of an escape sequence may take to arrive before a lone
+// Esc counts as the Esc key.
+constexpr int escape_wait_ms = 15;
+
+// --- state the signal handlers use: plain bytes, set before they are armed ---
+
+struct termios saved_termios;  // the terminal as we found it
+struct termios raw_termios;    // the terminal as we run it
+bool have_termios = false;
+char leave_sequence[256];  // leaves the alternate screen, shows the cursor, plain attributes
+size_t leave_length = 0;
+char enter_sequence[256];  // back into the alternate screen with the cursor hidden
+size_t enter_length = 0;
+int wake_pipe[2] = {-1, -1};
+volatile sig_atomic_t resize_pending = 0;
+
+void append_cap(char* buf, size_t& len, size_t cap, const char* name) {
+    char* s = tigetstr(const_cast<char*>(name));
+    if (!s || s == reinterpret_cast<char*>(-1)) return;
+    size_t n = std::strlen(s);
+    if (len + n >= cap) return;
+    std::memcpy(buf + len, s, n);
+    len += n;
+}
+
+void write_all_fd(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return;
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+}
+
+// Async-signal-safe: only write() and tcsetattr().
+void restore_terminal_now() {
+    if (leave_length) write_all_fd(STDOUT_FILENO, leave_sequence, leave_length);
+    if (have_termios) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_termios);
+}
+
+void wake() {
+    if (wake_pipe[1] >= 0) {
+        char b = 1;
+        [[maybe_unused]] ssize_t r = ::write(wake_pipe[1], &b, 1);
+    }
+}
+
+// SIGINT, SIGTERM, SIGHUP: the terminal back, then the usual status.
+void on_ending_signal(int sig) {
+    restore_terminal_now();
+    ::_exit(128 + sig);
+}
+
+// A crash: the terminal back, then the signal's own default (a core dump).
+void on_crash_signal(int sig) {
+    restore_terminal_now();
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+void on_winch(int) {
+    resize_pending = 1;
+    wake();
+}
+
+// Stopped from outside (kill -TSTP; Ctrl+Z is a key in raw mode): the
+// terminal back while we are stopped, ours again on SIGCONT.
+void on_tstp(int) {
+    int saved_errno = errno;
+    restore_terminal_now();
+    ::signal(SIGTSTP, SIG_DFL);
+    ::raise(SIGTSTP);
+    // Continued here.
+    ::signal(SIGTSTP, on_tstp);
+    if (have_termios) ::tcsetattr(STDIN_FILENO, TCSANOW, &raw_termios);
+    if (enter_length) write_all_fd(STDOUT_FILENO, enter_sequence, enter_length);
+    resize_pending = 1;  // everything is drawn again
+    wake();
+    errno = saved_errno;
+}
+
+void install(int sig, void (*handler)(int)) {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = sig == SIGWINCH || sig == SIGTSTP ? SA_RESTART : 0;
+    ::sigaction(sig, &sa, nullptr);
+}
+
+// Stand-ins for a terminal whose locale cannot show Unicode.
+wchar_t ascii_stand_in(char32_t u) {
+    if (u < 0x80) return static_cast<wchar_t>(u);
+    if (u == 0x2500) return L'-';
+    if (u == 0x2550) return L'=';
+    if (u == 0x2502 || u == 0x2551) return L'|';
+    if (u >= 0x2500 && u <= 0x257F) return L'+';
+    if (u == 0x25A0) return L'#';
+    if (u == 0x00A0) return L' ';
+    return L'?';
+}
+
+}  // namespace
+
+Terminal::~Terminal() { stop(); }
+
+bool Terminal::start(std::string& error) {
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+        error = "standard input and output must be a terminal";
+        return false;
+    }
+    std::setlocale(LC_ALL, "");
+    const char* codeset = nl_langinfo(CODESET);
+    utf8_ = codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+
+    if (::tcgetattr(STDIN_FILENO, &saved_termios) == 0) have_termios = true;
+    if (::pipe(wake_pipe) == 0) {
+        for (int fd : wake_pipe) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+    }
+    // Our own SIGWINCH handler goes in before ncurses starts, so that ncurses
+    // leaves resizing to us: we read the keyboard ourselves and would never
+    // see the KEY_RESIZE it queues.
+    install(SIGWINCH, on_winch);
+
+    SCREEN* s = newterm(nullptr, stdout, stdin);
+    if (!s) {
+        error = "cannot use this terminal (is TERM set?)";
+        return false;
+    }
+    set_term(s);
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    leaveok(stdscr, TRUE);
+    curs_set(0);
+    if (has_colors() && start_color() == OK && COLORS >= 8) {
+        depth_ = COLORS >= 16 ? Depth::colours16 : Depth::colours8;
+        pairs_.assign(256, 0);
+    } else {
+        depth_ = Depth::mono;
+    }
+
+    leave_length = 0;
+    append_cap(leave_sequence, leave_length, sizeof leave_sequence, "sgr0");
+    append_cap(leave_sequence, leave_length, sizeof leave_sequence, "rmcup");
+    append_cap(leave_sequence, leave_length, sizeof leave_sequence, "cnorm");
+    enter_length = 0;
+    append_cap(enter_sequence, enter_length, sizeof enter_sequence, "smcup");
+    append_cap(enter_sequence, enter_length, sizeof enter_sequence, "civis");
+    ::tcgetattr(STDIN_FILENO, &raw_termios);
+
+    install(SIGINT, on_ending_signal);
+    install(SIGTERM, on_ending_signal);
+    install(SIGHUP, on_ending_signal);
+    install(SIGQUIT, on_ending_signal);
+    install(SIGTSTP, on_tstp);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) install(sig, on_crash_signal);
+    started_ = true;
+    return true;
+}
+
+void Terminal::stop() {
+    if (!started_) return;
+    started_ = false;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        ::signal(sig, SIG_DFL);
+    endwin();
+    if (have_termios) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_termios);
+    // The last words of the program, on the normal screen.
+    std::string out;
+    for (char ch : recent_stdout_) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20) out += ch;
+        else if (utf8_) pc::append_utf8(out, pc::cp437_to_unicode(c));
+        else out += c < 0x80 ? ch : '?';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+    recent_stdout_.clear();
+}
+
+pc::ScreenSize Terminal::screen_size() {
+    pc::ScreenSize s;
+    // The viewer needs 80 columns and 5 rows; a smaller terminal shows the
+    // part of that screen that fits.
+    s.rows = static_cast<uint16_t>(LINES < 5 ? 5 : LINES);
+    s.columns = static_cast<uint16_t>(COLS < 80 ? 80 : COLS);
+    s.colour = depth_ != Depth::mono;
+    return s;
+}
+
+uint64_t Terminal::now_ms() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void Terminal::write_stdout(const char* text, size_t length) { recent_stdout_.append(text, length); }
+
+short Terminal::pair_for(int fg, int bg) {
+    if (depth_ == Depth::mono) return 0;
+    int key = (fg & 15) * 16 + (bg & 15);
+    if (pairs_[key]) return pairs_[key];
+    if (next_pair_ >= COLOR_PAIRS) return 0;  // out of pairs: the terminal's default colours
+    init_pair(next_pair_, static_cast<short>(fg), static_cast<short>(bg));
+    pairs_[key] = next_pair_;
+    return next_pair_++;
+}
+
+void Terminal::draw_cell(int row, int col, uint8_t ch, uint8_t attr) {
+    CellStyle st = style_of(attr, depth_);
+    char32_t u = st.invisible ? U' ' : pc::cp437_to_unicode(ch);
+    wchar_t text[2] = {utf8_ ? static_cast<wchar_t>(u) : ascii_stand_in(u), 0};
+    attr_t a = A_NORMAL;
+    if (st.bold) a |= A_BOLD;
+    if (st.underline) a |= A_UNDERLINE;
+    if (st.reverse) a |= A_REVERSE;
+    if (st.blink) a |= A_BLINK;
+    cchar_t cc;
+    setcchar(&cc, text, a, pair_for(st.fg, st.bg), nullptr);
+    mvadd_wch(row, col, &cc);
+}
+
+void Terminal::take_resize() {
+    if (!resize_pending) return;
+    resize_pending = 0;
+    struct winsize ws;
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+        resize_term(ws.ws_row, ws.ws_col);
+    // The PC's screen keeps its size; the terminal shows what fits of it.
+    clearok(curscr, TRUE);
+    erase();
+    shadow_valid_ = false;
+    if (last_cells_) present(last_cells_, rows_, cols_);
+}
+
+void Terminal::present(const uint8_t* cells, uint16_t rows, uint16_t columns) {
+    if (!started_) return;
+    last_cells_ = cells;
+    if (rows != rows_ || columns != cols_) {
+        rows_ = rows;
+        cols_ = columns;
+        shadow_.assign(static_cast<size_t>(rows) * columns, 0);
+        shadow_valid_ = false;
+    }
+    take_resize();
+    int show_rows = rows < LINES ? rows : LINES;
+    int show_cols = columns < COLS ? columns : COLS;
+    bool changed = !shadow_valid_;
+    for (int r = 0; r < show_rows; ++r) {
+        for (int c = 0; c < show_cols; ++c) {
+            size_t i = static_cast<size_t>(r) * columns + c;
+            uint16_t v = static_cast<uint16_t>(cells[i * 2] | cells[i * 2 + 1] << 8);
+            if (shadow_valid_ && shadow_[i] == v) continue;
+            shadow_[i] = v;
+            draw_cell(r, c, cells[i * 2], cells[i * 2 + 1]);
+            changed = true;
+        }
+    }
+    shadow_valid_ = true;
+    if (changed) refresh();
+}
+
+bool Terminal::read_input(int timeout_ms) {
+    struct pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
+    int n = ::poll(fds, wake_pipe[0] >= 0 ? 2 : 1, timeout_ms);
+    if (n < 0) return errno == EINTR;  // a signal: look again
+    if (n == 0) return false;
+    if (fds[1].revents & POLLIN) {
+        char drain[64];
+        while (::read(wake_pipe[0], drain, sizeof drain) > 0) {
+        }
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+        char buf[256];
+        ssize_t got = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (got > 0) {
+            input_.append(buf, static_cast<size_t>(got));
+        } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+            // The terminal is gone: nobody is left to press a key.
+            pc::stop_program(pc::input_ended_status);
+        }
+    }
+    return true;
+}
+
+void Terminal::decode_input() {
+    while (!input_.empty()) {
+        Decoded d = decode_key(input_, true);
+        if (d.kind == Decoded::need_more) {
+            // Give the rest of the sequence a moment; then take it as it is.
+            auto until = now_ms() + escape_wait_ms;
+            size_t had = input_.size();
+            while (input_.size() == had) {
+                uint64_t now = now_ms();
+                if (now >= until) break;
+                read_input(static_cast<int>(until - now));
+            }
+            if (input_.size() != had) continue;
+            d = decode_key(input_, false);
+        }
+        if (d.consumed == 0) break;
+        input_.erase(0, d.consumed);
+        if (d.kind == Decoded::key) keys_.push_back(d.code);
+    }
+}
+
+bool Terminal::wait_input(int timeout_ms) {
+    recent_stdout_.clear();
+    uint64_t deadline = timeout_ms < 0 ? 0 : now_ms() + static_cast<uint64_t>(timeout_ms);
+    for (;;) {
+        if (resize_pending) take_resize();
+        decode_input();
+        if (!keys_.empty()) {
+            bool pushed = false;
+            while (!keys_.empty() && pc::keyboard_push(keys_.front())) {
+                keys_.pop_front();
+                pushed = true;
+            }
+            return pushed || !pc::keyboard_empty();
+        }
+        int wait = -1;
+        if (timeout_ms >= 0) {
+            uint64_t now = now_ms();
+            if (now >= deadline) return false;
+            wait = static_cast<int>(deadline - now);
+        }
+        read_input(wait);
+        if (timeout_ms >= 0 && input_.empty() && now_ms() >= deadline) return false;
+    }
+}
+
+}  // namespace front

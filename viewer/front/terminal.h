@@ -1,0 +1,58 @@
+// The emulated PC in a real terminal, through ncursesw: the displayed
+// adapter is shown cell by cell (CP437 as Unicode, attributes as colours),
+// the keyboard is read and decoded into BIOS key codes, and the terminal is
+// given back in its normal state on every way out.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "colours.h"
+#include "console.h"
+
+namespace front {
+
+class Terminal : public pc::Console {
+public:
+    Terminal() = default;
+    ~Terminal() override;
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    // Takes over the terminal on standard input and output. False, with a
+    // reason, when there is none.
+    bool start(std::string& error);
+    // Gives the terminal back, then prints what the program wrote to
+    // standard output since it last waited for a key (the farewell line, a
+    // fatal message), so that it can still be read. Safe to call twice.
+    void stop();
+
+    pc::ScreenSize screen_size() override;
+    void present(const uint8_t* cells, uint16_t rows, uint16_t columns) override;
+    bool wait_input(int timeout_ms) override;
+    uint64_t now_ms() override;
+    void write_stdout(const char* text, size_t length) override;
+
+private:
+    void draw_cell(int row, int col, uint8_t ch, uint8_t attr);
+    short pair_for(int fg, int bg);
+    void take_resize();
+    bool read_input(int timeout_ms);  // false on a timeout
+    void decode_input();
+
+    bool started_ = false;
+    Depth depth_ = Depth::colours16;
+    bool utf8_ = true;
+    std::vector<uint16_t> shadow_;  // what the terminal shows, cell by cell
+    bool shadow_valid_ = false;
+    uint16_t rows_ = 0, cols_ = 0;
+    const uint8_t* last_cells_ = nullptr;
+    std::vector<short> pairs_;      // fg * 16 + bg -> colour pair, 0 when not yet made
+    short next_pair_ = 1;
+    std::string input_;             // bytes read and not yet decoded
+    std::deque<uint16_t> keys_;     // decoded keys the BIOS buffer had no room for
+    std::string recent_stdout_;
+};
+
+}  // namespace front
