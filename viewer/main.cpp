@@ -101,6 +101,9 @@ void free_blocks() {
 }
 
 void reset_state() {
+    // Blocks of an earlier run in the same process that ended through a
+    // fatal error (which leaves them to the end of the process).
+    free_blocks();
     colours = built_in_colours;
     video_seg = 0xB800;
     screen_rows = 25;
@@ -113,9 +116,7 @@ void reset_state() {
     detail_window = {};
     detail_window.kind = &detail_kind;
     search_scan = {};
-    page_buffer = nullptr;
     ref_search[0] = detail_search[0] = file_name[0] = 0;
-    for (char*& block : allocated) block = nullptr;
 }
 
 }  // namespace vektab

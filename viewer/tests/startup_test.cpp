@@ -32,6 +32,7 @@ protected:
     // Runs the viewer with keys queued; when they are used up, notes the
     // screen and presses Esc (then ends the input).
     int run(const std::vector<uint16_t>& keys, pc::MachineOptions options = {}, uint16_t rows = 25) {
+        if (pc::powered_on()) pc::power_off();
         console_ = std::make_unique<pc::ScriptedConsole>(pc::ScreenSize{rows, 80, true});
         for (uint16_t k : keys) console_->key(k);
         int idle = 0;
@@ -119,7 +120,6 @@ TEST_F(Program, DetailAndHelpGiveTheSameListBack) {
 
 TEST_F(Program, SavesATopicFromTheReferenceList) {
     write_file("INTERRUP.LST", list_of(10));
-    console_ = nullptr;
     std::vector<uint16_t> keys = {key::down, key::f4};
     std::string name = dos("SAVED.TXT");
     run([&] {

@@ -15,12 +15,14 @@ void ViewerTest::SetUp() {
 }
 
 void ViewerTest::TearDown() {
+    free_blocks();
     if (pc::powered_on()) pc::power_off();
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
 }
 
 void ViewerTest::power(uint16_t rows, uint16_t cols, bool colour) {
+    if (pc::powered_on()) pc::power_off();
     console_ = std::make_unique<pc::ScriptedConsole>(pc::ScreenSize{rows, cols, colour});
     pc::MachineOptions options;
     options.program_path = dos("VEKTAB.EXE");
