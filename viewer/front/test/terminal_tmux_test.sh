@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The viewer in a real terminal (tmux): it builds its index on a small list,
+# shows it, opens a topic, leaves with Esc, and the terminal is usable after;
+# a signal in the middle of a run gives the terminal back too; a terminal
+# without colours gets the monochrome screen; a tiny one shows what fits.
+#
+#   terminal_tmux_test.sh VEKTAB MAKE_LIST
+set -euo pipefail
+vektab=$1
+make_list=$2
+work=$(mktemp -d /tmp/vektab-tmux.XXXXXX)
+# Each shell gets a tmux server of its own: a server that is still going
+# away must not take the next session with it.
+runs=0
+sock=vektab-test-$$-0
+tm() { tmux -L "$sock" -f /dev/null "$@"; }
+cleanup() {
+    tm kill-server 2>/dev/null || true
+    sleep 0.2
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$make_list" "$work" --topics 200 --parts 3 --no-joined >/dev/null
+cp "$vektab" "$work/vektab"
+# ncurses keeps its terminal description for the life of the process; that
+# is not a leak of ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- pane ($section):"
+    tm capture-pane -t t -p || true
+    exit 1
+}
+# The pane's text, captured whole first so that a grep that stops early
+# cannot break the pipe under pipefail.
+screen() {
+    local text
+    text=$(tm capture-pane -t t -p)
+    printf '%s\n' "$text"
+}
+# Waits up to 10 s for a line matching the pattern on the pane.
+wait_for() {
+    for _ in $(seq 100); do
+        screen | grep -E -- "$1" >/dev/null && return 0
+        sleep 0.1
+    done
+    fail "never saw: $1"
+}
+start_shell() {  # cols rows TERM
+    tm kill-server 2>/dev/null || true
+    runs=$((runs + 1))
+    sock=vektab-test-$$-$runs
+    tm new-session -d -s t -x "$1" -y "$2" \
+        "env -i PATH=/usr/bin:/bin HOME=$work LANG=C.UTF-8 TERM=$3 ASAN_OPTIONS=$ASAN_OPTIONS PS1='$ ' bash --norc --noprofile"
+    wait_for '^\$'
+    tm send-keys -t t "cd $work && clear" Enter
+}
+# The terminal's modes after the run: what a shell needs to be usable.
+check_sane() {
+    tm send-keys -t t "clear; stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo|isig|icrnl|opost)' | sort | tr '\\n' ' '; echo MODES" Enter
+    wait_for 'MODES$'
+    screen | grep -- '^echo icanon icrnl isig opost MODES$' >/dev/null || fail "terminal not sane: $(screen | grep MODES)"
+}
+
+section="a whole run"
+# --- a whole run ------------------------------------------------------------
+start_shell 80 25 xterm-256color
+tm send-keys -t t "./vektab; echo EXIT=\$?" Enter
+wait_for '^INT AH AL +Description +Press F1 for help'
+screen | sed -n 2p | grep '^─\{80\}$' >/dev/null || fail "row 1 is not a line of box drawing"
+screen | sed -n 4p | grep '^═══╦══╦══╦═' >/dev/null || fail "row 3 has no joints"
+screen | sed -n 5p | grep -E '^ [0-9A-F]{2} [0-9A-F-]{2} [0-9A-F-]{2} .> ' >/dev/null || fail "no index line on row 4"
+[ "$(ls "$work" | grep -ci '^interrup.idx$')" = 1 ] >/dev/null || fail "no index was built"
+tm send-keys -t t Down Enter
+wait_for '^ interrup\.a +Description'
+screen | sed -n 5p | grep '^--------' >/dev/null || fail "the topic's header line is not on row 4"
+tm send-keys -t t Escape
+wait_for '^INT AH AL'
+tm send-keys -t t Escape
+wait_for '^EXIT=0$'
+screen | grep '^Thank you for using VEKTAB version 1.6 !!$' >/dev/null || fail "the farewell line is not readable"
+check_sane
+
+# --- signals ---------------------------------------------------------------
+for sig in TERM INT HUP; do
+    section="SIG$sig"
+    start_shell 80 25 xterm-256color
+    tm send-keys -t t "sh -c 'echo \$\$ > pid; exec ./vektab'; echo EXIT=\$?" Enter
+    wait_for '^INT AH AL'
+    kill -s "$sig" "$(cat "$work/pid")"
+    case $sig in TERM) want=143 ;; INT) want=130 ;; HUP) want=129 ;; esac
+    wait_for "^EXIT=$want\$"
+    screen | grep 'INT AH AL' >/dev/null && fail "SIG$sig left the viewer's screen showing"
+    check_sane
+done
+
+# --- no colours: the monochrome adapter ------------------------------------
+# A fresh configuration, so that the segment is detected from the mode (the
+# one written by the colour runs names the colour adapter).
+section=monochrome
+rm -f "$work"/[vV][eE][kK][tT][aA][bB].[iI][nN][iI]
+start_shell 80 25 vt100
+tm send-keys -t t "./vektab; echo EXIT=\$?" Enter
+wait_for '^INT AH AL'
+grep -i '^VIDEO_SEG *= 0xB000' "$work"/vektab.INI >/dev/null || fail "mode 7 did not give segment B000"
+tm send-keys -t t Escape
+wait_for '^EXIT=0$'
+
+# --- a terminal smaller than the viewer's screen ---------------------------
+section=small
+rm -f "$work"/vektab.INI  # it names the monochrome adapter now
+start_shell 60 4 xterm-256color
+tm send-keys -t t "./vektab; echo EXIT=\$?" Enter
+wait_for '^INT AH AL +Description *$'
+tm send-keys -t t Escape
+wait_for '^EXIT=0$'
+echo PASS
