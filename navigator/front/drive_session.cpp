@@ -1,0 +1,349 @@
+#include "drive_session.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+
+#include "inspect.h"
+#include "json.h"
+#include "kernel.h"
+#include "png_writer.h"
+#include "user.h"
+
+namespace front {
+
+namespace {
+
+// After the input ends, the driver closes the program's windows (and answers
+// its message boxes with their default button) this many times before it
+// stops the task.
+constexpr int kEndOfInputRounds = 8;
+
+std::string Rect(const RECT& r) {
+    std::ostringstream s;
+    s << "[" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "]";
+    return s.str();
+}
+
+const char* Bool(bool b) { return b ? "true" : "false"; }
+
+// Control ids are 16-bit; 0xFFFF (labels, frames) reads as -1.
+int ShownId(int id) { return static_cast<int16_t>(static_cast<uint16_t>(id)); }
+
+bool SameId(int a, int b) { return (a & 0xFFFF) == (b & 0xFFFF); }
+
+}  // namespace
+
+DriveSession::DriveSession(HeadlessDesktop& desktop, std::istream& in, std::ostream& out)
+    : desktop_(desktop), in_(in), out_(out) {}
+
+void DriveSession::answer(const std::string& json) { out_ << json << '\n' << std::flush; }
+
+void DriveSession::error(const std::string& message) { answer("{\"error\": " + JsonText(message) + "}"); }
+
+void DriveSession::program_output(const char* text, size_t size) {
+    answer("{\"stdout\": " + JsonCp437(std::string_view(text, size)) + "}");
+}
+
+void DriveSession::finish(int exit_code) {
+    if (ack_pending_) answer("{\"ok\": true}");
+    ack_pending_ = false;
+    answer("{\"exit\": " + std::to_string(exit_code) + "}");
+}
+
+void DriveSession::idle() {
+    // An action is answered once the program has taken its events in and
+    // waits again, so that the next command sees what the action did.
+    if (ack_pending_) {
+        answer("{\"ok\": true}");
+        ack_pending_ = false;
+    }
+    if (input_ended_) {
+        end_of_input();
+        return;
+    }
+    std::string line;
+    while (std::getline(in_, line)) {
+        Command command;
+        std::string why;
+        if (!ParseCommand(line, command, why)) {
+            error(why);
+            continue;
+        }
+        if (command.kind == Command::Kind::none) continue;
+        if (run(command)) {
+            ack_pending_ = true;
+            return;
+        }
+    }
+    input_ended_ = true;
+    end_of_input();
+}
+
+void DriveSession::end_of_input() {
+    if (++end_rounds_ > kEndOfInputRounds) {
+        error("the input ended and the program did not end: stopped");
+        throw win::TaskExit{1};
+    }
+    const HWND top = active_window();
+    const uint32_t id = top ? desktop_id(top) : 0;
+    if (!id) {
+        error("the input ended with no window to close: stopped");
+        throw win::TaskExit{1};
+    }
+    const win::Window* w = win::FindWindow(top);
+    if (w && w->kind == "messagebox") {
+        KeyStroke enter;
+        ParseKeyName("Enter", enter);
+        queue_stroke(id, enter);
+    } else {
+        win::DesktopEvent close;
+        close.kind = win::DesktopEvent::Kind::close;
+        close.window = id;
+        desktop_.queue(close);
+    }
+}
+
+HWND DriveSession::active_window() {
+    HWND active = win::ActiveWindow();
+    if (active) active = win::TopLevelOf(active);
+    if (active) return active;
+    for (const win::WindowInfo& w : win::TopLevelWindows())
+        if (w.visible && !w.minimized && w.enabled) return w.hwnd;
+    return 0;
+}
+
+uint32_t DriveSession::desktop_id(HWND top) {
+    for (const win::WindowInfo& w : win::TopLevelWindows())
+        if (w.hwnd == top) return w.desktop_id;
+    return 0;
+}
+
+HWND DriveSession::control(HWND top, int id, const char* class_name) {
+    for (const win::ControlInfo& c : win::ChildControls(top)) {
+        if (!SameId(c.id, id)) continue;
+        if (class_name && c.class_name != class_name) {
+            failure_ = "control " + std::to_string(ShownId(id)) + " is a " + c.class_name + ", not a " + class_name;
+            return 0;
+        }
+        return c.hwnd;
+    }
+    failure_ = "the active window has no control " + std::to_string(ShownId(id));
+    return 0;
+}
+
+void DriveSession::queue_click(uint32_t window, int x, int y, int button) {
+    using Kind = win::DesktopEvent::Kind;
+    win::DesktopEvent e;
+    e.window = window;
+    e.x = x;
+    e.y = y;
+    e.kind = Kind::mouse_move;
+    desktop_.queue(e);
+    e.button = button;
+    e.kind = Kind::mouse_down;
+    desktop_.queue(e);
+    e.kind = Kind::mouse_up;
+    desktop_.queue(e);
+}
+
+void DriveSession::queue_stroke(uint32_t window, const KeyStroke& k) {
+    using Kind = win::DesktopEvent::Kind;
+    win::DesktopEvent e;
+    e.window = window;
+    e.virtual_key = k.virtual_key;
+    e.shift = k.shift;
+    e.control = k.control;
+    e.alt = k.alt;
+    if (k.virtual_key) {
+        e.kind = Kind::key_down;
+        desktop_.queue(e);
+    }
+    // As from a real keyboard: printable characters also come as text; the
+    // control keys and the Alt and Ctrl combinations do not.
+    if (k.character >= 0x20 && !k.alt && !k.control) {
+        win::DesktopEvent t = e;
+        t.kind = Kind::text;
+        t.character = k.character;
+        desktop_.queue(t);
+    }
+    if (k.virtual_key) {
+        e.kind = Kind::key_up;
+        desktop_.queue(e);
+    }
+}
+
+bool DriveSession::run(const Command& c) {
+    using K = Command::Kind;
+    switch (c.kind) {
+    case K::windows: {
+        std::string s = "{\"windows\": [";
+        bool first = true;
+        for (const win::WindowInfo& w : win::TopLevelWindows()) {
+            s += first ? "" : ", ";
+            first = false;
+            s += "{\"hwnd\": " + std::to_string(w.hwnd) + ", \"class\": " + JsonCp437(w.class_name) +
+                 ", \"caption\": " + JsonCp437(w.caption) + ", \"visible\": " + Bool(w.visible) +
+                 ", \"enabled\": " + Bool(w.enabled) + ", \"minimized\": " + Bool(w.minimized) +
+                 ", \"rect\": " + Rect(w.rect) + "}";
+        }
+        answer(s + "]}");
+        return false;
+    }
+    case K::beeps: answer("{\"beeps\": " + std::to_string(win::BeepCount()) + "}"); return false;
+    case K::cursor: answer(std::string("{\"cursor\": \"") + (win::WaitCursorShown() ? "wait" : "arrow") + "\"}"); return false;
+    default: break;
+    }
+
+    const HWND top = active_window();
+    const uint32_t window = top ? desktop_id(top) : 0;
+    if (!top || !window) {
+        error("no active window");
+        return false;
+    }
+    switch (c.kind) {
+    case K::controls: {
+        std::string caption;
+        for (const win::WindowInfo& w : win::TopLevelWindows())
+            if (w.hwnd == top) caption = w.caption;
+        std::string s = "{\"caption\": " + JsonCp437(caption) + ", \"controls\": [";
+        bool first = true;
+        for (const win::ControlInfo& ctl : win::ChildControls(top)) {
+            s += first ? "" : ", ";
+            first = false;
+            s += "{\"id\": " + std::to_string(ShownId(ctl.id)) + ", \"class\": " + JsonCp437(ctl.class_name) +
+                 ", \"text\": " + JsonCp437(ctl.text) + ", \"style\": " + std::to_string(ctl.style) +
+                 ", \"checked\": " + Bool(ctl.checked) + ", \"focus\": " + Bool(ctl.focus) +
+                 ", \"enabled\": " + Bool(ctl.enabled) + ", \"rect\": " + Rect(ctl.rect) + "}";
+        }
+        answer(s + "]}");
+        return false;
+    }
+    case K::items: {
+        const HWND list = control(top, c.id, "listbox");
+        std::vector<win::ListItemInfo> items;
+        int selected = -1, top_index = 0;
+        if (!list || !win::ListBoxItems(list, items, selected, top_index)) {
+            error(list ? "cannot read list box " + std::to_string(c.id) : failure_);
+            return false;
+        }
+        std::string s = "{\"id\": " + std::to_string(ShownId(c.id)) + ", \"count\": " + std::to_string(items.size()) +
+                        ", \"selected\": " + std::to_string(selected) + ", \"top\": " + std::to_string(top_index) +
+                        ", \"items\": [";
+        for (size_t i = 0; i < items.size(); ++i)
+            s += (i ? ", " : "") + std::string("{\"text\": ") + JsonCp437(items[i].text) +
+                 ", \"data\": " + std::to_string(items[i].data) + "}";
+        answer(s + "]}");
+        return false;
+    }
+    case K::select: {
+        const HWND list = control(top, c.id, "listbox");
+        std::vector<win::ListItemInfo> items;
+        int selected = -1, top_index = 0;
+        if (!list || !win::ListBoxItems(list, items, selected, top_index)) {
+            error(list ? "cannot read list box " + std::to_string(c.id) : failure_);
+            return false;
+        }
+        if (c.index >= static_cast<int>(items.size())) {
+            error("list box " + std::to_string(c.id) + " has " + std::to_string(items.size()) + " items, no item " +
+                  std::to_string(c.index));
+            return false;
+        }
+        if (!IsWindowEnabled(list)) {
+            error("list box " + std::to_string(c.id) + " is disabled");
+            return false;
+        }
+        // Scroll the item into view as the scroll bar would, then click it.
+        const win::Window* w = win::FindWindow(list);
+        const int item_height = std::max(1, win::FontHeight(w ? w->font : 0));
+        RECT client{};
+        GetClientRect(list, &client);
+        const int rows = std::max(1, (client.bottom - client.top) / item_height);
+        if (c.index < top_index || c.index >= top_index + rows) {
+            const int wanted = c.index < top_index ? c.index : c.index - rows + 1;
+            SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(wanted), 0);
+            win::ListBoxItems(list, items, selected, top_index);
+        }
+        const POINT origin = win::ClientOriginInSurface(list);
+        const int row = c.index - top_index;
+        if (row < 0 || row >= rows) {
+            error("cannot scroll item " + std::to_string(c.index) + " of list box " + std::to_string(c.id) + " into view");
+            return false;
+        }
+        queue_click(window, origin.x + std::min(4, std::max(0, client.right / 2)),
+                    origin.y + row * item_height + item_height / 2, 1);
+        return true;
+    }
+    case K::click: {
+        const HWND button = control(top, c.id, nullptr);
+        if (!button) {
+            error(failure_);
+            return false;
+        }
+        if (!IsWindowEnabled(button) || !IsWindowVisible(button)) {
+            error("control " + std::to_string(ShownId(c.id)) + " is disabled or hidden");
+            return false;
+        }
+        RECT r{};
+        for (const win::ControlInfo& ctl : win::ChildControls(top))
+            if (ctl.hwnd == button) r = ctl.rect;
+        const POINT origin = win::ClientOriginInSurface(GetParent(button));
+        queue_click(window, origin.x + (r.left + r.right) / 2, origin.y + (r.top + r.bottom) / 2, 1);
+        return true;
+    }
+    case K::type: {
+        const HWND edit = control(top, c.id, "edit");
+        if (!edit) {
+            error(failure_);
+            return false;
+        }
+        if (!IsWindowEnabled(edit)) {
+            error("edit control " + std::to_string(ShownId(c.id)) + " is disabled");
+            return false;
+        }
+        std::vector<KeyStroke> strokes;
+        std::string why;
+        if (!StrokesForText(c.text, strokes, why)) {
+            error(why);
+            return false;
+        }
+        SetFocus(edit);
+        for (const KeyStroke& k : strokes) queue_stroke(window, k);
+        return true;
+    }
+    case K::key: {
+        for (const std::string& name : c.keys) {
+            KeyStroke k;
+            ParseKeyName(name, k);
+            queue_stroke(window, k);
+        }
+        return true;
+    }
+    case K::mouse: queue_click(window, c.x, c.y, c.button); return true;
+    case K::close: {
+        win::DesktopEvent e;
+        e.kind = win::DesktopEvent::Kind::close;
+        e.window = window;
+        desktop_.queue(e);
+        return true;
+    }
+    case K::screenshot: {
+        const HeadlessDesktop::Window* w = desktop_.window(window);
+        if (!w || w->pixels.empty()) {
+            error("the active window has not been shown yet");
+            return false;
+        }
+        if (!WritePng(c.text, w->pixels.data(), w->width, w->height)) {
+            error("cannot write " + c.text + ": " + std::strerror(errno));
+            return false;
+        }
+        answer("{\"screenshot\": " + JsonText(c.text) + ", \"width\": " + std::to_string(w->width) +
+               ", \"height\": " + std::to_string(w->height) + "}");
+        return false;
+    }
+    default: return false;
+    }
+}
+
+}  // namespace front

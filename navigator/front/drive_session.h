@@ -1,0 +1,50 @@
+// zepko-drive's side of the headless desktop: reads a command whenever the
+// program waits for input with nothing queued, answers it from what the
+// layer shows (inspect.h), or turns it into desktop events, so that every
+// action goes through the same USER code a user's input goes through.
+#pragma once
+#include <cstddef>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "drive_commands.h"
+#include "headless_desktop.h"
+#include "windows.h"
+
+namespace front {
+
+class DriveSession {
+public:
+    DriveSession(HeadlessDesktop& desktop, std::istream& in, std::ostream& out);
+
+    // The desktop's idle hook.
+    void idle();
+    // What the task writes to standard output, passed on as {"stdout": ...}.
+    void program_output(const char* text, size_t size);
+    // The task has ended.
+    void finish(int exit_code);
+
+private:
+    // Carries out one command: true when it queued events for the program.
+    bool run(const Command& command);
+    void answer(const std::string& json);
+    void error(const std::string& message);
+    void end_of_input();
+
+    HWND active_window();
+    uint32_t desktop_id(HWND top);
+    HWND control(HWND top, int id, const char* class_name);
+    void queue_click(uint32_t window, int x, int y, int button);
+    void queue_stroke(uint32_t window, const KeyStroke& stroke);
+
+    HeadlessDesktop& desktop_;
+    std::istream& in_;
+    std::ostream& out_;
+    bool ack_pending_ = false;
+    bool input_ended_ = false;
+    int end_rounds_ = 0;
+    std::string failure_;  // why the last lookup failed
+};
+
+}  // namespace front

@@ -1,0 +1,16 @@
+// A small PNG writer for screenshots: 8-bit RGB, deflate in stored blocks
+// (no compression library needed), with the CRC and Adler checksums.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace front {
+
+// The PNG file of width x height pixels of 0x00RRGGBB.
+std::vector<uint8_t> EncodePng(const uint32_t* pixels, int width, int height);
+
+// Writes it to path; false (with errno set) when the file cannot be written.
+bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height);
+
+}  // namespace front

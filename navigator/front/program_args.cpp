@@ -1,0 +1,75 @@
+#include "program_args.h"
+
+#include <climits>
+#include <cstddef>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace front {
+
+std::string SelfPath() {
+    std::string buf(PATH_MAX, '\0');
+    const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0) return {};
+    buf.resize(static_cast<size_t>(n));
+    return buf;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string JoinWords(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words) {
+        if (!out.empty()) out += ' ';
+        out += w;
+    }
+    return out;
+}
+
+bool ParseDriveArgs(const std::vector<std::string>& args, DriveArgs& out, std::string& error) {
+    out = DriveArgs{};
+    size_t i = 0;
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--") {
+            ++i;
+            break;
+        }
+        if (a == "--screen" || a == "--program") {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            const std::string& v = args[++i];
+            if (a == "--program") {
+                out.program = v;
+                continue;
+            }
+            char* end = nullptr;
+            const long w = std::strtol(v.c_str(), &end, 10);
+            long h = 0;
+            if (end != v.c_str() && (*end == 'x' || *end == 'X')) {
+                const char* hs = end + 1;
+                h = std::strtol(hs, &end, 10);
+                if (end == hs) h = 0;
+            }
+            if (*end || w < 320 || h < 200 || w > 8192 || h > 8192) {
+                error = "--screen takes WIDTHxHEIGHT, from 320x200 to 8192x8192, not \"" + v + "\"";
+                return false;
+            }
+            out.screen_width = static_cast<int>(w);
+            out.screen_height = static_cast<int>(h);
+            continue;
+        }
+        break;
+    }
+    out.words.assign(args.begin() + static_cast<ptrdiff_t>(i), args.end());
+    return true;
+}
+
+}  // namespace front

@@ -1,0 +1,26 @@
+// What the two front ends take from their own command lines.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace front {
+
+// The host path of the running executable.
+std::string SelfPath();
+// The directory part of a path ("." when it has none).
+std::string DirectoryOf(const std::string& path);
+// The program's command tail: the words joined by single spaces.
+std::string JoinWords(const std::vector<std::string>& words);
+
+struct DriveArgs {
+    int screen_width = 1024, screen_height = 768;
+    std::string program;  // empty: the zepko next to the driver
+    std::vector<std::string> words;  // the program's command line
+};
+
+// zepko-drive [--screen WxH] [--program PATH] [--] [ARGS...]. The options
+// come first; the first word that is none (or everything after "--") starts
+// the program's command line.
+bool ParseDriveArgs(const std::vector<std::string>& args, DriveArgs& out, std::string& error);
+
+}  // namespace front

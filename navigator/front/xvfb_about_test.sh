@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Starts zepko in real SDL2 windows on Xvfb, opens the About box with the
+# mouse and checks in a screenshot of the X screen that the About box is
+# there in its yellow. Exit 77 (skipped) when Xvfb, xdotool or import is
+# missing.
+set -u
+zepko=$1
+list=$2
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d)
+xvfb_pid=""
+zepko_pid=""
+cleanup() {
+  [ -n "$zepko_pid" ] && kill "$zepko_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A display number of our own: the first one without a lock file.
+display=""
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free display number"
+Xvfb "$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 100); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.05
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+
+mkdir -p "$work/locks"
+WIN16_LOCK_DIR="$work/locks" ZEPKO_SCALE=1 SDL_AUDIODRIVER=dummy "$zepko" "$list" >"$work/zepko.log" 2>&1 &
+zepko_pid=$!
+
+find_window() {  # NAME -> window id, waiting up to 10 s
+  for _ in $(seq 200); do
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$zepko_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# The navigator's caption is the list's first line once loaded: find it by
+# its size (316 x 226 dialog units) instead.
+nav=""
+for _ in $(seq 200); do
+  for id in $(xdotool search --name "." 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    if [ "$WIDTH" = 632 ] && [ "$HEIGHT" = 452 ]; then nav=$id; break 2; fi
+  done
+  sleep 0.05
+done
+[ -n "$nav" ] || fail "the navigator did not show; zepko said: $(cat "$work/zepko.log")"
+
+# The About button: 276,23 34x15 dialog units, base units 8 and 16.
+xdotool mousemove --window "$nav" $(( (276 + 17) * 2 )) $(( (23 + 7) * 2 )) click 1
+about=$(find_window "About ZEPKO") || fail "the About box did not open"
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$about")"
+[ "$WIDTH" = 400 ] && [ "$HEIGHT" = 228 ] || fail "About box is ${WIDTH}x${HEIGHT}, not 400x228"
+import -window root "$work/screen.png" || fail "import failed"
+pixel() { convert "$work/screen.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
+for point in "$((X + 3)) $((Y + 3))" "$((X + WIDTH - 4)) $((Y + HEIGHT - 4))" "$((X + 10)) $((Y + 200))"; do
+  got=$(pixel $point)
+  [ "$got" = "255,255,0" ] || fail "pixel at $point is $got, not yellow"
+done
+echo "the About box shows in yellow at $X,$Y"
+exit 0

@@ -1,0 +1,44 @@
+// zepko: the navigator in SDL2 windows on the desktop. Without a display
+// (no X11 or Wayland display, or none that SDL can open) the program file's
+// DOS part runs, as it would under DOS without Windows.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "headless_desktop.h"
+#include "program_args.h"
+#include "sdl_desktop.h"
+#include "task.h"
+
+int main(int argc, char** argv) {
+    win::TaskOptions options;
+    options.program_path = front::SelfPath();
+    if (options.program_path.empty()) options.program_path = argv[0];
+    options.command_line = front::JoinWords(std::vector<std::string>(argv + 1, argv + argc));
+
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (set("DISPLAY") || set("WAYLAND_DISPLAY")) {
+        std::unique_ptr<front::SdlDesktop> desktop;
+        try {
+            desktop = std::make_unique<front::SdlDesktop>();
+        } catch (const front::SdlError& e) {
+            std::fprintf(stderr, "zepko: no display: %s\n", e.what());
+        }
+        if (desktop) {
+            try {
+                return win::RunTask(*desktop, win::ProgramImage, options);
+            } catch (const front::SdlError& e) {
+                std::fprintf(stderr, "zepko: %s\n", e.what());
+                return 3;
+            }
+        }
+    }
+    front::HeadlessDesktop none(640, 480);
+    options.windows_present = false;
+    return win::RunTask(none, win::ProgramImage, options);
+}
