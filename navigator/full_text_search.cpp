@@ -15,15 +15,37 @@ void CollectMatches() {
     if (!FileOpen(ListFilePath)) return;
     BuildMasks(PatternText, AllowWildcards.State != 0, IgnoreCase.State != 0);
     DWORD state = 0;
-    BYTE c = ' ';  // drops the blanks before the first visible character
-    while (NextTextChar(c, c)) {
-        if (!StepMatcher(state, c)) continue;
-        if (MatchCount == kMaxMatches) {
-            MessageBeep(0);  // the table is full: the search ends here
-            break;
+    // The search view of NextTextChar, run over each block in place: every
+    // byte above 0x20 as it is, the first byte of a blank run as one blank,
+    // the others of the run dropped, 0x1A the end of the text. "blank" starts
+    // set so that the blanks before the first visible character are dropped.
+    bool blank = true;
+    for (;;) {
+        WORD count;
+        if (ReadCursor == ReadEnd && (!FileFill(count) || count == 0)) break;
+        const BYTE* p = ReadBuffer + ReadCursor;
+        const BYTE* const end = ReadBuffer + ReadEnd;
+        ReadCursor = ReadEnd;
+        while (p < end) {
+            BYTE c = *p++;
+            if (c <= 0x20) {
+                if (c == 0x1A) goto done;
+                if (blank) continue;
+                c = ' ';
+                blank = true;
+            } else {
+                blank = false;
+            }
+            if (!StepMatcher(state, c)) continue;
+            if (MatchCount == kMaxMatches) {
+                MessageBeep(0);  // the table is full: the search ends here
+                goto done;
+            }
+            // FileTell: the offset of the byte after the one that ended the match.
+            MatchPositions[MatchCount++] = FilePosition - static_cast<DWORD>(end - p);
         }
-        MatchPositions[MatchCount++] = FileTell();
     }
+done:
     FileClose();
 }
 
