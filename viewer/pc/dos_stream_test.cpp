@@ -108,6 +108,25 @@ TEST_F(Streams, LongLinesComeInPiecesOfAtMostSizeLessOne) {
     EXPECT_EQ(lines("rb", 5), (Lines{{"abcd", 4}, {"\r\n", 6}}));
 }
 
+TEST_F(Streams, EveryLineLengthAndBufferSizeGivesTheSamePieces) {
+    // Lines of every length from 0 to 100 around the scanner's 16- and
+    // 32-byte steps, read with buffers of sizes around those steps too.
+    std::string text;
+    for (int n = 0; n <= 100; ++n) text += std::string(static_cast<size_t>(n), static_cast<char>('a' + n % 26)) + "\n";
+    put("f", text);
+    for (int size : {2, 3, 16, 17, 31, 32, 33, 48, 128}) {
+        Lines expected;
+        size_t pos = 0;
+        while (pos < text.size()) {
+            size_t nl = text.find('\n', pos);
+            size_t take = std::min<size_t>(nl - pos + 1, static_cast<size_t>(size - 1));
+            expected.push_back({text.substr(pos, take), static_cast<long>(pos + take)});
+            pos += take;
+        }
+        EXPECT_EQ(lines("rb", size), expected) << "size " << size;
+    }
+}
+
 TEST_F(Streams, LinesAcrossManyBuffersAreReadWhole) {
     std::string text;
     for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i) + "\r\n";
