@@ -20,6 +20,10 @@ namespace {
 // stops the task.
 constexpr int kEndOfInputRounds = 8;
 
+// How long the virtual clock moves between two commands: longer than a
+// double click, so that two clicks of two commands are two single clicks.
+constexpr uint64_t kCommandPauseMs = 1000;
+
 std::string Rect(const RECT& r) {
     std::ostringstream s;
     s << "[" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "]";
@@ -65,6 +69,7 @@ void DriveSession::idle() {
     }
     std::string line;
     while (std::getline(in_, line)) {
+        desktop_.advance_clock(kCommandPauseMs);
         Command command;
         std::string why;
         if (!ParseCommand(line, command, why)) {

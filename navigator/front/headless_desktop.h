@@ -35,6 +35,9 @@ public:
     int beeps() const { return beeps_; }
     win::CursorShape cursor() const { return cursor_; }
     int waits() const { return waits_; }  // how often the program waited with nothing queued
+    // Lets time pass on the virtual clock (the driver does between commands,
+    // as a user takes time between actions).
+    void advance_clock(uint64_t ms) { clock_ms_ += ms; }
 
     int screen_width() override { return width_; }
     int screen_height() override { return height_; }

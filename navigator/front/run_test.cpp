@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,20 +19,36 @@ namespace {
 const std::string kBin = ZEPKO_BIN_DIR;
 const std::string kSamples = ZEPKO_SAMPLES;
 
-struct Run {
+struct Outcome {
     std::string out;
     int status = -1;
 };
 
+// Directories of this test's own (CTest runs the tests in parallel), removed
+// when the test program ends.
+struct OwnDirs : ::testing::Environment {
+    std::vector<std::string> made;
+    void TearDown() override {
+        for (const std::string& d : made) std::filesystem::remove_all(d);
+    }
+};
+OwnDirs* const own_dirs = static_cast<OwnDirs*>(::testing::AddGlobalTestEnvironment(new OwnDirs));
+
+std::string OwnDir() {
+    std::string dir = ::testing::TempDir() + "zepko_run_test_XXXXXX";
+    if (!mkdtemp(dir.data())) return ::testing::TempDir();
+    own_dirs->made.push_back(dir);
+    return dir + "/";
+}
+
 // Runs a shell command line with input on its standard input.
-Run Shell(const std::string& command, const std::string& input = "") {
-    const std::string dir = ::testing::TempDir();
-    const std::string in_path = dir + "run_test_input.txt";
+Outcome Shell(const std::string& command, const std::string& input = "") {
+    const std::string in_path = OwnDir() + "input.txt";
     {
         std::ofstream in(in_path, std::ios::binary);
         in << input;
     }
-    Run r;
+    Outcome r;
     FILE* p = popen((command + " < " + in_path + " 2>/dev/null").c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -43,11 +61,9 @@ Run Shell(const std::string& command, const std::string& input = "") {
 
 // zepko-drive with its own lock directory, so that runs do not see each
 // other as a previous instance.
-Run Drive(const std::string& args, const std::string& commands) {
-    const std::string locks = ::testing::TempDir() + "zepko_run_test_locks";
-    return Shell("mkdir -p " + locks + " && cd " + ::testing::TempDir() + " && WIN16_LOCK_DIR=" + locks + " " + kBin +
-                     "/zepko-drive " + args,
-                 commands);
+Outcome Drive(const std::string& args, const std::string& commands) {
+    const std::string dir = OwnDir();
+    return Shell("cd " + dir + " && WIN16_LOCK_DIR=" + dir + " " + kBin + "/zepko-drive " + args, commands);
 }
 
 std::vector<std::string> Lines(const std::string& s) {
@@ -60,13 +76,13 @@ std::vector<std::string> Lines(const std::string& s) {
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 TEST(ZepkoStart, WithoutADisplayTheDosPartRuns) {
-    const Run r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + kBin + "/zepko");
+    const Outcome r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + kBin + "/zepko");
     EXPECT_EQ(r.out, "\r\n> This program requires Microsoft Windows < \r\n");
     EXPECT_EQ(r.status, 1);
 }
 
 TEST(ZepkoDrive, AnswersEveryQueryAsOneJsonLine) {
-    const Run r = Drive(kSamples + "/list", "windows\ncontrols\nitems 1000\nbeeps\ncursor\nbogus\nitems 4242\n");
+    const Outcome r = Drive(kSamples + "/list", "windows\ncontrols\nitems 1000\nbeeps\ncursor\nbogus\nitems 4242\n");
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_GE(lines.size(), 8u) << r.out;
     EXPECT_TRUE(Has(lines[0], "{\"windows\": [")) << lines[0];
@@ -83,9 +99,8 @@ TEST(ZepkoDrive, AnswersEveryQueryAsOneJsonLine) {
 }
 
 TEST(ZepkoDrive, OpensTheAboutBoxAndShowsItInItsColours) {
-    const std::string shot = ::testing::TempDir() + "zepko_about.png";
-    std::remove(shot.c_str());
-    const Run r = Drive(kSamples + "/list", "click 1005\ncontrols\nscreenshot " + shot + "\nkey Enter\nwindows\n");
+    const std::string shot = OwnDir() + "about.png";
+    const Outcome r = Drive(kSamples + "/list", "click 1005\ncontrols\nscreenshot " + shot + "\nkey Enter\nwindows\n");
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_GE(lines.size(), 5u) << r.out;
     EXPECT_EQ(lines[0], "{\"ok\": true}");
@@ -110,7 +125,7 @@ TEST(ZepkoDrive, OpensTheAboutBoxAndShowsItInItsColours) {
 TEST(ZepkoDrive, EndOfInputClosesTheProgram) {
     // No list at all: the program tells so in a message box; the end of the
     // input answers it and the program ends normally.
-    const Run r = Drive("/nonexistent/INTERRUP.LST", "windows\n");
+    const Outcome r = Drive("/nonexistent/INTERRUP.LST", "windows\n");
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_GE(lines.size(), 2u) << r.out;
     EXPECT_TRUE(Has(lines[0], "\"class\": \"messagebox\"")) << lines[0];
