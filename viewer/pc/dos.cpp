@@ -54,6 +54,9 @@ constexpr size_t stream_buffer_bytes = 64 * 1024;
 // Zeroed bytes after the buffer, so that the line scanner may load a whole
 // 16-byte block at the buffer's end.
 constexpr size_t stream_buffer_slack = 16;
+// A binary fread of at least this much, once the buffer is used up, reads
+// into the caller's memory directly.
+constexpr size_t direct_read_bytes = 8 * 1024;
 constexpr unsigned char ctrl_z = 0x1A;
 
 FILE* open_streams = nullptr;
@@ -408,8 +411,9 @@ size_t fread(void* buffer, size_t size, size_t count, FILE* f) {
     std::memcpy(dest, f->buf + f->pos, take);
     f->pos += take;
     got = take;
-    if (got < want && want - got >= f->cap) {
-        // A large read goes straight into the caller's memory.
+    if (got < want && want - got >= direct_read_bytes) {
+        // A large read (a page of a list window, a block of the index
+        // builder) goes straight into the caller's memory: one copy fewer.
         f->base += static_cast<long long>(f->len);
         f->pos = f->len = 0;
         while (got < want) {

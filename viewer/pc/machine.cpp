@@ -32,7 +32,11 @@ void fit_screen(ScreenSize& s) {
 
 void fill_adapter(uint16_t segment) {
     // A cleared screen, as the BIOS leaves it: blanks in light grey on black.
-    for (uint32_t i = 0; i < adapter_bytes; i += 2) poke_word(segment, static_cast<uint16_t>(i), 0x0720);
+    uint8_t* p = memory() + linear_address(segment, 0);
+    for (uint32_t i = 0; i < adapter_bytes; i += 2) {
+        p[i] = ' ';
+        p[i + 1] = 0x07;
+    }
 }
 
 }  // namespace

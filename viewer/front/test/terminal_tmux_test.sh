@@ -73,6 +73,12 @@ screen | sed -n 2p | grep '^─\{80\}$' >/dev/null || fail "row 1 is not a line 
 screen | sed -n 4p | grep '^═══╦══╦══╦═' >/dev/null || fail "row 3 has no joints"
 screen | sed -n 5p | grep -E '^ [0-9A-F]{2} [0-9A-F-]{2} [0-9A-F-]{2} .> ' >/dev/null || fail "no index line on row 4"
 [ "$(ls "$work" | grep -ci '^interrup.idx$')" = 1 ] >/dev/null || fail "no index was built"
+# A resized terminal shows the same screen again.
+tm resize-window -t t -x 90 -y 30
+sleep 0.3
+wait_for '^INT AH AL +Description +Press F1 for help'
+screen | sed -n 5p | grep -E '^ [0-9A-F]{2} [0-9A-F-]{2} [0-9A-F-]{2} .> ' >/dev/null || fail "no index line on row 4 after a resize"
+tm resize-window -t t -x 80 -y 25
 tm send-keys -t t Down Enter
 wait_for '^ interrup\.a +Description'
 screen | sed -n 5p | grep '^--------' >/dev/null || fail "the topic's header line is not on row 4"
@@ -81,6 +87,16 @@ wait_for '^INT AH AL'
 tm send-keys -t t Escape
 wait_for '^EXIT=0$'
 screen | grep '^Thank you for using VEKTAB version 1.6 !!$' >/dev/null || fail "the farewell line is not readable"
+check_sane
+
+# --- a fatal error: its message stays readable, with its status -------------
+section=fatal
+mkdir -p "$work/empty"
+cp "$vektab" "$work/empty/vektab"
+tm send-keys -t t "clear; empty/vektab; echo EXIT=\$?" Enter
+wait_for '^EXIT=2$'
+screen | grep -F 'interrup.a: Unable to open INTERRUP.A' >/dev/null || fail "the fatal message is not readable"
+screen | grep -F 'You may need to set LIST_DIR in VEKTAB.INI' >/dev/null || fail "the fatal message is cut"
 check_sane
 
 # --- signals ---------------------------------------------------------------
