@@ -29,3 +29,22 @@ if(TARGET zepko_program)
     gtest_discover_tests(zepko_tests)
   endif()
 endif()
+
+if(TARGET zepko_program)
+  add_executable(zepko_bench ${zepko_dir}/bench/zepko_bench.cpp)
+  target_link_libraries(zepko_bench zepko_program)
+  set_target_properties(zepko_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endif()
+
+# End to end through zepko-drive, once the front ends (configured after this
+# file) have defined it.
+function(zepko_add_drive_tests)
+  if(TARGET zepko-drive)
+    add_executable(zepko_drive_tests ${zepko_dir}/tests/drive_navigator_test.cpp)
+    target_link_libraries(zepko_drive_tests GTest::gtest_main)
+    target_compile_definitions(zepko_drive_tests PRIVATE ZEPKO_DRIVE="$<TARGET_FILE:zepko-drive>")
+    add_dependencies(zepko_drive_tests zepko-drive)
+    gtest_discover_tests(zepko_drive_tests PROPERTIES TIMEOUT 60)
+  endif()
+endfunction()
+cmake_language(DEFER CALL zepko_add_drive_tests)

@@ -1,0 +1,203 @@
+// Timing of the navigator's work on a list of the real list's size, next to
+// grep on the same file in the same run:
+//
+//   zepko_bench INTERRUP.LST [zepko-drive]
+//
+// Loading the header index against grep -c '^--------'; the search for a
+// 9-character pattern with case folding against grep -c -i -F; the
+// fill of 5000 locations' lookups. With the path of zepko-drive it also
+// drives the navigator headless and reports the time of each choice as the
+// driver answers it (an upper bound of the program's own time) and the
+// driver's peak memory. Prints figures; it is not a test.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/dos_path.h"
+#include "kernel.h"
+#include "zepko.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double median_ms(int runs, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        auto start = Clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void run_quietly(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status;
+        waitpid(pid, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+void load_index() {
+    FreeIndex();
+    InitIndexMemory();
+    ResetIndex();
+    if (!FileOpen(ListFilePath)) return;
+    WORD length;
+    if (ReadLine(true, length)) IndexRemainingLines();
+    IntStart[256] = EntryCount;
+    FileClose();
+}
+
+// Drives zepko-drive through pipes: each command's answer timed.
+struct Driver {
+    FILE* to = nullptr;
+    FILE* from = nullptr;
+    pid_t pid = 0;
+    bool start(const std::string& drive, const std::string& list) {
+        int in[2], out[2];
+        if (pipe(in) || pipe(out)) return false;
+        pid = fork();
+        if (pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            execl(drive.c_str(), drive.c_str(), list.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        to = fdopen(in[1], "w");
+        from = fdopen(out[0], "r");
+        return true;
+    }
+    std::string ask(const std::string& command, double* ms = nullptr) {
+        auto start = Clock::now();
+        std::fprintf(to, "%s\n", command.c_str());
+        std::fflush(to);
+        std::string line;
+        int c;
+        while ((c = std::fgetc(from)) != EOF && c != '\n') line += static_cast<char>(c);
+        if (ms) *ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return line;
+    }
+    long finish() {
+        std::fclose(to);
+        std::string rest;
+        int c;
+        while ((c = std::fgetc(from)) != EOF) rest += static_cast<char>(c);
+        int status;
+        struct rusage usage {};
+        wait4(pid, &status, 0, &usage);
+        return usage.ru_maxrss;  // KiB
+    }
+};
+
+// Index of an item whose text begins with prefix, from an "items" answer.
+int item_index(const std::string& answer, const std::string& prefix) {
+    size_t at = 0;
+    int index = 0;
+    while ((at = answer.find("{\"text\":", at)) != std::string::npos) {
+        at += 8;
+        while (at < answer.size() && answer[at] == ' ') ++at;
+        if (answer.compare(at + 1, prefix.size(), prefix) == 0) return index;
+        ++index;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zepko_bench INTERRUP.LST [zepko-drive]\n");
+        return 2;
+    }
+    std::string list = argv[1];
+    win::TaskStart start;
+    start.program_path = "/tmp/zepko-bench/zepko";
+    start.lock_dir = "/tmp";
+    win::KernelStart(start);
+    TASKINFO info{};
+    InitTask(&info);
+    std::snprintf(ListFilePath, sizeof ListFilePath, "%s", host::dos_path_of(list).c_str());
+
+    const int runs = 15;
+    double grep_headers = median_ms(runs, [&] { run_quietly({"grep", "-c", "^--------", list}); });
+    double load = median_ms(runs, load_index);
+    std::printf("LoadList (header index): %.2f ms, grep -c '^--------': %.2f ms, ratio %.2f\n", load, grep_headers,
+                load / grep_headers);
+    std::printf("  %u entries, %zu bytes of records (%zu an entry), %zu store blocks\n", EntryCount,
+                static_cast<size_t>(WritePosition), sizeof(EntryRecord), win::GlobalBlockCount());
+
+    const char* pattern = "interrupt";
+    double grep_search = median_ms(runs, [&] { run_quietly({"grep", "-c", "-i", "-F", pattern, list}); });
+    std::snprintf(PatternText, sizeof PatternText, "%s", pattern);
+    AllowWildcards.State = 1;
+    IgnoreCase.State = 1;
+    double search = median_ms(runs, CollectMatches);
+    std::printf("CollectMatches '%s' ignoring case: %.2f ms (%u matches), grep -c -i -F: %.2f ms, ratio %.2f\n",
+                pattern, search, MatchCount, grep_search, search / grep_search);
+
+    double lookups = median_ms(runs, [] {
+        DWORD from = 0, address, header;
+        for (WORD i = 0; i < MatchCount; ++i) {
+            if (FindEntryAt(from, MatchPositions[i], address, header)) from = address;
+        }
+    });
+    std::printf("FindEntryAt for %u locations in file order: %.3f ms\n", MatchCount, lookups);
+    FreeIndex();
+    win::KernelEnd();
+
+    if (argc < 3) return 0;
+    Driver d;
+    if (!d.start(argv[2], list)) return 1;
+    double ms;
+    d.ask("controls", &ms);
+    std::printf("zepko-drive start to the navigator (load and first fill): %.1f ms\n", ms);
+    std::string categories = d.ask("items 1000");
+    int all = item_index(categories, "(all");
+    int sections = item_index(categories, "(list");
+    if (sections >= 0) {
+        d.ask("select 1000 " + std::to_string(sections), &ms);
+        std::printf("choose the sections category (Function list of every section): %.2f ms\n", ms);
+    }
+    if (all >= 0) {
+        d.ask("select 1000 " + std::to_string(all), &ms);
+        std::printf("choose all categories: %.2f ms\n", ms);
+        std::string ints = d.ask("items 1001");
+        int int21 = item_index(ints, "21");
+        d.ask("select 1001 " + std::to_string(int21), &ms);
+        std::printf("choose INT 21 under all categories: %.2f ms\n", ms);
+        std::string functions = d.ask("items 1002");
+        d.ask("select 1002 1", &ms);
+        std::printf("choose a function (entry text): %.2f ms\n", ms);
+    }
+    d.ask("beeps", &ms);
+    std::printf("a driver round trip (beeps): %.2f ms\n", ms);
+    d.ask("click 1006");
+    long kib = d.finish();
+    std::printf("zepko-drive peak memory: %.1f MiB\n", kib / 1024.0);
+    return 0;
+}

@@ -1,0 +1,191 @@
+// The file layer on KERNEL's DOS services: the line reader, the search view,
+// the settings reader, over ordinary text and over input that is not.
+#include <random>
+#include <vector>
+
+#include "layer_fixture.h"
+
+namespace {
+
+struct Line {
+    std::string text;
+    DWORD start;
+};
+
+}  // namespace
+
+class FileLayer : public TaskTest {
+protected:
+    std::vector<Line> lines(const std::string& bytes, bool expand) {
+        open_list(bytes);
+        std::vector<Line> out;
+        for (int guard = 0; guard < 100000; ++guard) {
+            DWORD start = FileTell();
+            WORD length;
+            if (!ReadLine(expand, length)) break;
+            EXPECT_LT(length, kLineRoom);
+            EXPECT_EQ(LineBuffer[length], '\0');
+            out.push_back({std::string(LineBuffer, length), start});
+        }
+        FileClose();
+        return out;
+    }
+    std::string view(const std::string& bytes) {
+        open_list(bytes);
+        std::string out;
+        BYTE c = ' ';
+        while (NextTextChar(c, c)) out += static_cast<char>(c);
+        FileClose();
+        return out;
+    }
+};
+
+TEST_F(FileLayer, ReadLineSplitsLinesAtEveryKindOfLineEnd) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool expand;
+        std::vector<std::string> expect;
+    };
+    const std::string long250(250, 'x');
+    const Case cases[] = {
+        {"CR LF", "ab\r\ncd\r\n", true, {"ab", "cd"}},
+        {"no final LF", "ab\ncd", true, {"ab", "cd"}},
+        {"bare CR", "ab\rcd\ref\n", true, {"ab", "cd", "ef"}},
+        {"empty lines", "\n\r\n\n", true, {"", "", ""}},
+        {"empty file", "", true, {}},
+        {"tab expanded", "A\tB\n", true, {"A       B"}},
+        {"tab kept", "A\tB\n", false, {"A\tB"}},
+        {"0x1A ends the line, reading goes on", "ab\x1A" "cd\nef\n", true, {"ab", "cd", "ef"}},
+        {"0x1A at a line start ends the text", "ab\n\x1A" "cd\n", true, {"ab"}},
+        {"NUL bytes are kept", std::string("a\0b\n", 4), true, {std::string("a\0b", 3)}},
+        {"250 characters", long250 + "\r\nnext\r\n", true, {std::string(199, 'x'), "next"}},
+        {"cut line with bare CR", long250 + "\rnext\r", true, {std::string(199, 'x'), "next"}},
+        {"tab past the room", std::string(196, 'y') + "\tz\nnext\n", true, {std::string(196, 'y') + "   ", "next"}},
+        {"exactly 199", std::string(199, 'q') + "\n", true, {std::string(199, 'q')}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> got;
+        for (const Line& l : lines(c.bytes, c.expand)) got.push_back(l.text);
+        EXPECT_EQ(got, c.expect) << c.name;
+    }
+}
+
+TEST_F(FileLayer, LineStartsAreFileOffsets) {
+    std::vector<Line> got = lines("ab\r\ncd\rxyz\n\nlast", true);
+    ASSERT_EQ(got.size(), 5u);
+    const DWORD starts[] = {0, 4, 7, 11, 12};
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].start, starts[i]) << i;
+}
+
+TEST_F(FileLayer, LongLinesAcrossBufferBoundaries) {
+    std::string text = std::string(100000, 'L') + "\r\n" + std::string(8190, 'a') + "\r\nafter\r\n";
+    std::vector<Line> got = lines(text, true);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].text, std::string(199, 'L'));
+    EXPECT_EQ(got[1].start, 100002u);
+    EXPECT_EQ(got[1].text, std::string(199, 'a'));
+    EXPECT_EQ(got[2].text, "after");
+    EXPECT_EQ(got[2].start, 100002u + 8192u);
+}
+
+TEST_F(FileLayer, SearchViewFoldsBlankRuns) {
+    struct Case {
+        std::string bytes, expect;
+    };
+    const Case cases[] = {
+        {"  ab \r\n\t cd", "ab cd"},
+        {"a\x01\x02\x1f b", "a b"},
+        {std::string("a\0\0b", 4), "a b"},
+        {"ab\x1A" "cd", "ab"},
+        {"x\r\n", "x "},
+        {"", ""},
+        {"\xe1\x84\xff", "\xe1\x84\xff"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(view(c.bytes), c.expect) << c.bytes;
+}
+
+TEST_F(FileLayer, SettingsSectionsAndKeys) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool found;
+        std::vector<std::pair<std::string, std::string>> pairs;
+    };
+    const Case cases[] = {
+        {"plain", "[Other]\nX=1\n[Categories]\nD=DOS kernel\nB=BIOS\n[Next]\nY=2\n", true,
+         {{"D", "DOS kernel"}, {"B", "BIOS"}}},
+        {"spaces around", "  [Categories] trailing\n  Z = Something \n", true, {{"Z", " Something "}}},
+        {"no comments", "[Categories]\n;Z=x\n", true, {{";Z", "x"}}},
+        {"no = and empty lines", "[Categories]\n\n   \nnothing here\nK=\n", true, {{"K", ""}}},
+        {"other case", "[categories]\nD=x\n", false, {}},
+        {"spaces inside", "[ Categories ]\nD=x\n", false, {}},
+        {"no ]", "[Categories\nD=x\n", false, {}},
+        {"empty section", "[Categories]\n[Next]\nD=x\n", true, {}},
+        {"empty file", "", false, {}},
+        {"bare CR", "[Categories]\rA=a\rB=b\r", true, {{"A", "a"}, {"B", "b"}}},
+    };
+    for (const Case& c : cases) {
+        std::string path = write("ZEPKO.INI", c.text);
+        ASSERT_TRUE(FileOpen(path.c_str()));
+        ASSERT_EQ(FindSection("Categories"), c.found) << c.name;
+        std::vector<std::pair<std::string, std::string>> got;
+        char *key, *value;
+        while (c.found && NextKeyValue(key, value)) got.emplace_back(key, value);
+        EXPECT_EQ(got, c.pairs) << c.name;
+        FileClose();
+    }
+}
+
+TEST_F(FileLayer, BinaryInputEndsEveryReader) {
+    std::mt19937 random(7);
+    std::string bytes(1 << 20, '\0');
+    for (char& b : bytes) b = static_cast<char>(random());
+    std::vector<Line> got = lines(bytes, true);
+    EXPECT_FALSE(got.empty());  // up to the first 0x1A at a line start
+    open_list(bytes);
+    BYTE c = ' ';
+    size_t n = 0;
+    while (NextTextChar(c, c)) ++n;
+    EXPECT_LE(n, bytes.size());
+    ASSERT_TRUE(FileSeek(0));
+    FindSection("Categories");
+    ASSERT_TRUE(FileSeek(0));
+    char *key, *value;
+    for (int i = 0; NextKeyValue(key, value) && i < 1 << 20; ++i) {
+        EXPECT_LT(std::strlen(key), kLineRoom);
+    }
+}
+
+TEST_F(FileLayer, OperationsWithoutAnOpenFileFail) {
+    FileClose();
+    WORD count = 1;
+    EXPECT_FALSE(FileFill(count));
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(FileSeek(10));
+    EXPECT_FALSE(FileClose());
+    WORD length;
+    EXPECT_FALSE(ReadLine(true, length));
+    EXPECT_FALSE(FileOpen(dos("missing.lst").c_str()));
+    EXPECT_EQ(FileHandle, 0);
+}
+
+TEST_F(FileLayer, ADirectoryReadsAsNothing) {
+    std::filesystem::create_directory(dir_ + "/LISTDIR");
+    std::string path = dos("LISTDIR");
+    if (FileOpen(path.c_str())) {
+        WORD length;
+        EXPECT_FALSE(ReadLine(true, length));
+        FileClose();
+    }
+}
+
+TEST_F(FileLayer, SeekAndTell) {
+    open_list("0123456789\nabcdef\n");
+    ASSERT_TRUE(FileSeek(11));
+    EXPECT_EQ(FileTell(), 11u);
+    WORD length;
+    ASSERT_TRUE(ReadLine(true, length));
+    EXPECT_STREQ(LineBuffer, "abcdef");
+    EXPECT_EQ(FileTell(), 18u);
+}

@@ -1,0 +1,65 @@
+// The search over a list file: positions as the search view gives them,
+// the end of the text, the cap of 5000 matches with its one beep.
+#include <vector>
+
+#include "inspect.h"
+#include "layer_fixture.h"
+
+class Search : public TaskTest {
+protected:
+    std::vector<DWORD> search(const std::string& text, const char* pattern, bool wild = true, bool fold = true) {
+        open_list(text);
+        FileClose();
+        std::snprintf(PatternText, sizeof PatternText, "%s", pattern);
+        AllowWildcards.State = wild;
+        IgnoreCase.State = fold;
+        CollectMatches();
+        return std::vector<DWORD>(MatchPositions, MatchPositions + MatchCount);
+    }
+};
+
+TEST_F(Search, PositionsAreOnePastTheLastByteOfEachMatch) {
+    struct Case {
+        std::string text;
+        const char* pattern;
+        bool wild, fold;
+        std::vector<DWORD> expect;
+    };
+    const Case cases[] = {
+        {"xx int INT\r\n", "int", true, true, {6, 10}},
+        {"xx int INT\r\n", "int", true, false, {6}},
+        {"ab\r\n\tcd", "b c", false, false, {6}},            // a blank spans a line end
+        {"ab\r\n\tcd", "b ", false, false, {3}},             // ends one past the run's first byte
+        {"ab  cd", "b  c", false, false, {}},                // two blanks never match
+        {"aaaa", "aa", false, false, {2, 3, 4}},
+        {"a-c a?c", "a?c", true, false, {3, 7}},
+        {"a-c a?c", "a?c", false, false, {7}},
+        {"ab\x1A" "ab", "ab", false, false, {2}},            // 0x1A ends the text
+        {"  \r\nab", "ab", false, false, {6}},
+        {"\x8E" "rger \x84" "rger", "\x84rger", false, true, {5, 11}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(search(c.text, c.pattern, c.wild, c.fold), c.expect) << c.pattern;
+}
+
+TEST_F(Search, NothingToDo) {
+    EXPECT_TRUE(search("some text", "").empty());
+    std::snprintf(ListFilePath, sizeof ListFilePath, "%s", dos("gone.lst").c_str());
+    std::snprintf(PatternText, sizeof PatternText, "text");
+    CollectMatches();
+    EXPECT_EQ(MatchCount, 0);
+    EXPECT_EQ(FileHandle, 0);
+}
+
+TEST_F(Search, StopsAtTheTableSizeWithOneBeep) {
+    std::string text;
+    for (int i = 0; i < 6000; ++i) text += "x\r\n";
+    int before = win::BeepCount();
+    std::vector<DWORD> got = search(text, "x");
+    ASSERT_EQ(got.size(), kMaxMatches);
+    EXPECT_EQ(got.back(), 3u * 4999u + 1u);
+    EXPECT_EQ(win::BeepCount() - before, 1);
+    before = win::BeepCount();
+    search(text.substr(0, 3 * 5000), "x");
+    EXPECT_EQ(MatchCount, kMaxMatches);
+    EXPECT_EQ(win::BeepCount(), before) << "exactly 5000 matches fill the table without a beep";
+}
