@@ -37,6 +37,12 @@ std::vector<WindowInfo> TopLevelWindows();  // topmost first
 HWND ActiveWindow();                       // the window that has the keyboard
 std::vector<ControlInfo> ChildControls(HWND parent);
 bool ListBoxItems(HWND listbox, std::vector<ListItemInfo>& items, int& selected, int& top);
+// Scrolls item index of a list box into view, as a user would with its
+// scroll bar (no notification), and gives a point on it in the client pixels
+// of its top-level window, where a click selects it. False for a bad index.
+bool ListBoxItemPoint(HWND listbox, int index, POINT& point);
+// A control's rectangle in the client pixels of its top-level window.
+RECT ControlRectInTopLevel(HWND control);
 int BeepCount();
 bool WaitCursorShown();  // the hourglass is up
 

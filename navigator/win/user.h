@@ -85,11 +85,21 @@ HWND MouseCapture();
 // Whether Shift was held at the last keyboard event.
 bool ShiftHeld();
 
-// The message pump under GetMessage, PeekMessage and the modal loops: false
-// when WM_QUIT is taken. With wait, blocks on the desktop without spinning.
-bool FetchMessage(MSG& msg, bool wait, bool remove = true);
-// Whether anything waits: posted messages, paint, quit.
-bool QueueHasWork();
+// The message pump under GetMessage, PeekMessage and the modal loops. With
+// wait it blocks on the desktop without spinning. Gives kGotMessage, kGotQuit
+// (msg is WM_QUIT) or, without wait, kNoMessage.
+constexpr int kGotMessage = 1, kGotQuit = 0, kNoMessage = -1;
+int FetchMessage(MSG& msg, bool wait, bool remove = true);
+// Posts a message to a window (or, with hwnd 0, to the task).
+bool PostInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Removes what is queued for a window that goes away.
+void ForgetQueuedFor(HWND hwnd);
+// Turns one desktop event into queued input messages.
+void TranslateDesktopEvent(const DesktopEvent& event);
+// Which window should paint next (parents before their children), 0 if none.
+HWND NextWindowToPaint();
+void ActivateWindow(HWND top);
+HWND ActiveTopLevel();
 void ClearQueue();
 // Shows every surface that changed since it was last shown.
 void PresentPending();
@@ -112,6 +122,12 @@ constexpr COLORREF kHighlightText = RGB(255, 255, 255);
 constexpr COLORREF kScrollBar = RGB(192, 192, 192);
 
 // Drawing helpers shared by the controls.
+inline void OffsetRectBy(RECT& r, int dx, int dy) {
+    r.left += dx;
+    r.right += dx;
+    r.top += dy;
+    r.bottom += dy;
+}
 void FillSolid(HDC dc, const RECT& r, COLORREF colour);
 void FrameSolid(HDC dc, const RECT& r, COLORREF colour);
 void DrawDottedFrame(HDC dc, const RECT& r);
@@ -137,6 +153,9 @@ struct IconImage {
 };
 const IconImage* IconOf(HICON icon);
 void ForgetIcons();
+
+// Registers one of the layer's own window classes.
+void RegisterSystemClass(const char* name, WNDPROC proc, UINT style);
 
 // The control classes (one file each).
 void RegisterButtonClass();

@@ -166,6 +166,22 @@ constexpr UINT WM_USER = 0x0400;
 
 constexpr WPARAM SC_CLOSE = 0xF060;
 
+// PeekMessage.
+constexpr UINT PM_NOREMOVE = 0x0000;
+constexpr UINT PM_REMOVE = 0x0001;
+
+// Mouse messages: wParam flags; lParam MAKELONG(x, y) in client pixels.
+constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_RBUTTON = 0x0002;
+constexpr WPARAM MK_SHIFT = 0x0004;
+constexpr WPARAM MK_CONTROL = 0x0008;
+constexpr WPARAM MK_MBUTTON = 0x0010;
+
+// WM_ACTIVATE wParam.
+constexpr WPARAM WA_INACTIVE = 0;
+constexpr WPARAM WA_ACTIVE = 1;
+constexpr WPARAM WA_CLICKACTIVE = 2;
+
 // WM_CTLCOLOR: wParam the device context, lParam MAKELONG(control, type).
 constexpr WORD CTLCOLOR_MSGBOX = 0;
 constexpr WORD CTLCOLOR_EDIT = 1;
@@ -535,6 +551,7 @@ void GetClientRect(HWND hwnd, RECT* rect);
 void MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 void SetWindowText(HWND hwnd, LPCSTR text);
 int GetWindowText(HWND hwnd, LPSTR buffer, int room);
+int GetWindowTextLength(HWND hwnd);
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 void EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
