@@ -227,7 +227,12 @@ uint64_t Terminal::now_ms() {
     return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void Terminal::write_stdout(const char* text, size_t length) { recent_stdout_.append(text, length); }
+void Terminal::write_stdout(const char* text, size_t length) {
+    // Only the end of a long run of output is shown again afterwards.
+    constexpr size_t keep = 64 * 1024;
+    recent_stdout_.append(text, length);
+    if (recent_stdout_.size() > keep) recent_stdout_.erase(0, recent_stdout_.size() - keep);
+}
 
 short Terminal::pair_for(int fg, int bg) {
     if (depth_ == Depth::mono) return 0;

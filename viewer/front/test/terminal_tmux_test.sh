@@ -23,9 +23,6 @@ trap cleanup EXIT
 
 "$make_list" "$work" --topics 200 --parts 3 --no-joined >/dev/null
 cp "$vektab" "$work/vektab"
-# ncurses keeps its terminal description for the life of the process; that
-# is not a leak of ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 
 fail() {
     echo "FAIL: $*"
@@ -53,7 +50,7 @@ start_shell() {  # cols rows TERM
     runs=$((runs + 1))
     sock=vektab-test-$$-$runs
     tm new-session -d -s t -x "$1" -y "$2" \
-        "env -i PATH=/usr/bin:/bin HOME=$work LANG=C.UTF-8 TERM=$3 ASAN_OPTIONS=$ASAN_OPTIONS PS1='$ ' bash --norc --noprofile"
+        "env -i PATH=/usr/bin:/bin HOME=$work LANG=C.UTF-8 TERM=$3 ASAN_OPTIONS=${ASAN_OPTIONS:-} PS1='$ ' bash --norc --noprofile"
     wait_for '^\$'
     tm send-keys -t t "cd $work && clear" Enter
 }
