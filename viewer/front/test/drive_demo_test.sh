@@ -5,6 +5,8 @@
 #
 #   drive_demo_test.sh VEKTAB_DRIVE_DEMO
 set -euo pipefail
+# The checks compare UTF-8 text character by character.
+export LC_ALL=C.UTF-8
 drive=$1
 fail() {
     echo "FAIL: $*"

@@ -6,6 +6,8 @@
 #
 #   terminal_tmux_test.sh VEKTAB MAKE_LIST
 set -euo pipefail
+# The checks compare UTF-8 text character by character.
+export LC_ALL=C.UTF-8
 vektab=$1
 make_list=$2
 work=$(mktemp -d /tmp/vektab-tmux.XXXXXX)
