@@ -1,0 +1,303 @@
+// The list box: the LB_ messages and the states they leave, selection by the
+// mouse and the keys with LBN_SELCHANGE only for changes the user made, the
+// scroll bar, the string space, and WM_SETREDRAW holding the drawing.
+#include <string>
+
+#include "test_desktop.h"
+
+namespace {
+
+using namespace win;
+using namespace win::test;
+
+std::vector<Seen>& parent_seen() {
+    static std::vector<Seen> s;
+    return s;
+}
+
+LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND || message == WM_CTLCOLOR) parent_seen().push_back({message, wParam, lParam});
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class ListBox : public LayerTest {
+protected:
+    void SetUp() override {
+        LayerTest::SetUp();
+        parent_seen().clear();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = ParentProc;
+        wc.lpszClassName = "Parent";
+        RegisterClass(&wc);
+        parent_ = CreateWindow("Parent", "parent", WS_OVERLAPPEDWINDOW, 0, 0, 400, 400, 0, 0, 1, nullptr);
+        ShowWindow(parent_, SW_SHOWNORMAL);
+        row_ = FontHeight(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+    }
+
+public:
+    // A list box showing rows whole rows (plus its border).
+    HWND make(DWORD style, int rows = 5, int id = 50) {
+        return CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | style, 10, 10, 120, rows * row_ + 2,
+                            parent_, static_cast<HMENU>(id), 1, nullptr);
+    }
+    void fill(HWND lb, int n) {
+        for (int i = 0; i < n; ++i) SendMessage(lb, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(("item " + std::to_string(i)).c_str()));
+    }
+    LRESULT add(HWND lb, const char* text) { return SendMessage(lb, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)); }
+    std::vector<std::string> texts(HWND lb) {
+        std::vector<ListItemInfo> items;
+        int sel, top;
+        ListBoxItems(lb, items, sel, top);
+        std::vector<std::string> out;
+        for (auto& i : items) out.push_back(i.text);
+        return out;
+    }
+    int notifications(WORD code) {
+        int n = 0;
+        for (const Seen& s : parent_seen()) {
+            if (s.message == WM_COMMAND && HIWORD(static_cast<DWORD>(s.lParam)) == code) ++n;
+        }
+        return n;
+    }
+    void press(HWND lb, UINT message, int x, int y) {
+        SendMessage(lb, message, 0, MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)));
+    }
+    void click_row(HWND lb, int row) {
+        press(lb, WM_LBUTTONDOWN, 5, row * row_ + row_ / 2);
+        press(lb, WM_LBUTTONUP, 5, row * row_ + row_ / 2);
+    }
+    int cursel(HWND lb) { return static_cast<int>(SendMessage(lb, LB_GETCURSEL, 0, 0)); }
+    int top(HWND lb) { return static_cast<int>(SendMessage(lb, LB_GETTOPINDEX, 0, 0)); }
+
+    HWND parent_ = 0;
+    int row_ = 16;
+};
+
+TEST_F(ListBox, SortedInsertionIgnoresCase) {
+    HWND lb = make(LBS_SORT);
+    struct Case {
+        const char* text;
+        LRESULT index;
+    } cases[] = {{"beta", 0}, {"Alpha", 0}, {"gamma", 2}, {"alpha", 1}, {"BETA", 3}, {"", 0}};
+    for (const Case& c : cases) EXPECT_EQ(add(lb, c.text), c.index) << c.text;
+    EXPECT_EQ(texts(lb), (std::vector<std::string>{"", "Alpha", "alpha", "beta", "BETA", "gamma"}));
+    HWND plain = make(0, 5, 51);
+    for (const char* t : {"b", "a", "c"}) add(plain, t);
+    EXPECT_EQ(texts(plain), (std::vector<std::string>{"b", "a", "c"}));
+}
+
+TEST_F(ListBox, FindStringIsACaselessPrefixSearchAfterTheIndexWithWrap) {
+    HWND lb = make(0);
+    for (const char* t : {"apple", "Banana", "band", "cherry", "apricot"}) add(lb, t);
+    struct Case {
+        int start;
+        const char* prefix;
+        LRESULT found;
+    } cases[] = {
+        {-1, "ba", 1}, {1, "BA", 2}, {2, "ba", 1}, {-1, "x", LB_ERR}, {-1, "", 0},
+        {4, "ap", 0},  {0, "ap", 4}, {-1, "cherry", 3}, {-1, "cherryx", LB_ERR}, {99, "apple", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SendMessage(lb, LB_FINDSTRING, static_cast<WPARAM>(c.start), reinterpret_cast<LPARAM>(c.prefix)), c.found)
+            << c.start << " " << c.prefix;
+    }
+    EXPECT_EQ(cursel(lb), LB_ERR);  // finding selects nothing
+}
+
+TEST_F(ListBox, SetCurSelScrollsOnlyAsFarAsNeeded) {
+    HWND lb = make(0, 5);
+    fill(lb, 20);
+    struct Case {
+        int index;
+        LRESULT result;
+        int selected, top;
+    } cases[] = {
+        {7, 7, 7, 3}, {5, 5, 5, 3}, {3, 3, 3, 3}, {1, 1, 1, 1}, {19, 19, 19, 15},
+        {-1, LB_ERR, LB_ERR, 15}, {20, LB_ERR, LB_ERR, 15}, {0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SendMessage(lb, LB_SETCURSEL, static_cast<WPARAM>(c.index), 0), c.result) << c.index;
+        EXPECT_EQ(cursel(lb), c.selected) << c.index;
+        EXPECT_EQ(top(lb), c.top) << c.index;
+    }
+    EXPECT_EQ(notifications(LBN_SELCHANGE), 0);
+}
+
+TEST_F(ListBox, SetTopIndexClampsToTheLastFullPage) {
+    HWND lb = make(0, 5);
+    fill(lb, 20);
+    struct Case {
+        int index;
+        LRESULT result;
+        int top;
+    } cases[] = {{3, LB_OKAY, 3}, {18, LB_OKAY, 15}, {19, LB_OKAY, 15}, {20, LB_ERR, 15}, {-1, LB_ERR, 15}, {0, LB_OKAY, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(SendMessage(lb, LB_SETTOPINDEX, static_cast<WPARAM>(c.index), 0), c.result) << c.index;
+        EXPECT_EQ(top(lb), c.top) << c.index;
+    }
+    HWND short_list = make(0, 5, 51);
+    fill(short_list, 3);
+    EXPECT_EQ(SendMessage(short_list, LB_SETTOPINDEX, 2, 0), LB_OKAY);
+    EXPECT_EQ(top(short_list), 0);
+}
+
+TEST_F(ListBox, ItemDataTextAndReset) {
+    HWND lb = make(0);
+    fill(lb, 3);
+    EXPECT_EQ(SendMessage(lb, LB_SETITEMDATA, 1, static_cast<LPARAM>(0xFFFFFFFFu)), LB_OKAY);
+    EXPECT_EQ(static_cast<DWORD>(SendMessage(lb, LB_GETITEMDATA, 1, 0)), 0xFFFFFFFFu);
+    EXPECT_EQ(SendMessage(lb, LB_SETITEMDATA, 2, 0x12345678), LB_OKAY);
+    EXPECT_EQ(SendMessage(lb, LB_GETITEMDATA, 2, 0), 0x12345678);
+    EXPECT_EQ(SendMessage(lb, LB_GETITEMDATA, 0, 0), 0);
+    for (int bad : {-1, 3, 0x7FFF}) {
+        EXPECT_EQ(SendMessage(lb, LB_SETITEMDATA, static_cast<WPARAM>(bad), 1), LB_ERR);
+        EXPECT_EQ(SendMessage(lb, LB_GETITEMDATA, static_cast<WPARAM>(bad), 0), LB_ERR);
+        EXPECT_EQ(SendMessage(lb, LB_GETTEXTLEN, static_cast<WPARAM>(bad), 0), LB_ERR);
+    }
+    char text[16];
+    EXPECT_EQ(SendMessage(lb, LB_GETTEXT, 2, reinterpret_cast<LPARAM>(text)), 6);
+    EXPECT_STREQ(text, "item 2");
+    EXPECT_EQ(SendMessage(lb, LB_GETTEXTLEN, 2, 0), 6);
+    EXPECT_EQ(SendMessage(lb, LB_GETCOUNT, 0, 0), 3);
+    SendMessage(lb, LB_SETCURSEL, 2, 0);
+    EXPECT_EQ(SendMessage(lb, LB_RESETCONTENT, 0, 0), LB_OKAY);
+    EXPECT_EQ(SendMessage(lb, LB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(cursel(lb), LB_ERR);
+    EXPECT_EQ(top(lb), 0);
+    EXPECT_EQ(add(lb, nullptr), 0);  // a null string is an empty item, not a crash
+}
+
+TEST_F(ListBox, TheStringSpaceRunsOutWithErrSpace) {
+    HWND lb = make(LBS_NOTIFY);
+    std::string big(999, 'x');  // 1000 bytes with its NUL
+    int added = 0;
+    LRESULT r = 0;
+    for (int i = 0; i < 100; ++i) {
+        r = add(lb, big.c_str());
+        if (r < 0) break;
+        ++added;
+    }
+    EXPECT_EQ(r, LB_ERRSPACE);
+    EXPECT_EQ(added, 65);
+    EXPECT_EQ(SendMessage(lb, LB_GETCOUNT, 0, 0), 65);
+    EXPECT_EQ(notifications(LBN_ERRSPACE), 1);
+    EXPECT_GE(add(lb, "small"), 0);  // what still fits is taken
+    SendMessage(lb, LB_RESETCONTENT, 0, 0);
+    EXPECT_EQ(add(lb, big.c_str()), 0);
+}
+
+TEST_F(ListBox, UserSelectionsNotifyAndProgramSelectionsDoNot) {
+    struct Step {
+        const char* what;
+        std::function<void(ListBox*, HWND)> act;
+        int selected, top, notified;  // the state after the step, notifications so far
+    };
+    std::vector<Step> steps = {
+        {"press on row 2 selects it but does not notify yet",
+         [](ListBox* t, HWND lb) { t->press(lb, WM_LBUTTONDOWN, 5, 2 * t->row_ + 3); }, 2, 0, 0},
+        {"release notifies", [](ListBox* t, HWND lb) { t->press(lb, WM_LBUTTONUP, 5, 2 * t->row_ + 3); }, 2, 0, 1},
+        {"clicking the selected row again does not notify", [](ListBox* t, HWND lb) { t->click_row(lb, 2); }, 2, 0, 1},
+        {"Down", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_DOWN, 0); }, 3, 0, 2},
+        {"PgDn moves a page less one", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_NEXT, 0); }, 7, 3, 3},
+        {"End", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_END, 0); }, 11, 7, 4},
+        {"End again changes nothing", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_END, 0); }, 11, 7, 4},
+        {"PgUp", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_PRIOR, 0); }, 7, 7, 5},
+        {"Home", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_HOME, 0); }, 0, 0, 6},
+        {"Up at the top changes nothing", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_UP, 0); }, 0, 0, 6},
+        {"a letter goes to the next item with it", [](ListBox*, HWND lb) { SendMessage(lb, WM_CHAR, 'c', 0); }, 2, 0, 7},
+        {"the same letter again goes on", [](ListBox*, HWND lb) { SendMessage(lb, WM_CHAR, 'C', 0); }, 9, 5, 8},
+        {"and wraps", [](ListBox*, HWND lb) { SendMessage(lb, WM_CHAR, 'c', 0); }, 2, 2, 9},
+        {"a letter no item begins with", [](ListBox*, HWND lb) { SendMessage(lb, WM_CHAR, 'q', 0); }, 2, 2, 9},
+        {"LB_SETCURSEL is silent", [](ListBox*, HWND lb) { SendMessage(lb, LB_SETCURSEL, 10, 0); }, 10, 6, 9},
+        {"LB_SETCURSEL -1 clears silently", [](ListBox*, HWND lb) { SendMessage(lb, LB_SETCURSEL, static_cast<WPARAM>(-1), 0); }, -1, 6, 9},
+        {"Down with nothing selected selects the caret item", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_DOWN, 0); }, 10, 6, 10},
+        {"a press on a row after scrolling selects its item",
+         [](ListBox* t, HWND lb) {
+             SendMessage(lb, LB_SETTOPINDEX, 7, 0);
+             t->press(lb, WM_LBUTTONDOWN, 5, 4 * t->row_ + 3);  // row 4 is item 11
+             t->press(lb, WM_LBUTTONUP, 5, 4 * t->row_ + 3);
+         },
+         11, 7, 11},
+    };
+    for (DWORD style : {DWORD{LBS_NOTIFY}, DWORD{0}}) {
+        parent_seen().clear();
+        HWND lb = make(style, 5, 60 + static_cast<int>(style));
+        for (const char* t : {"apple", "banana", "cherry", "date", "elder", "fig", "grape", "honeydew", "ice",
+                              "cress", "kiwi", "lime"}) {
+            add(lb, t);
+        }
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.what);
+            s.act(this, lb);
+            int sel = cursel(lb);
+            EXPECT_EQ(sel == LB_ERR ? -1 : sel, s.selected);
+            EXPECT_EQ(top(lb), s.top);
+            EXPECT_EQ(notifications(LBN_SELCHANGE), style ? s.notified : 0);
+        }
+        DestroyWindow(lb);
+    }
+}
+
+TEST_F(ListBox, TheScrollBarWorksWithTheMouse) {
+    HWND lb = make(WS_VSCROLL, 5);
+    fill(lb, 30);
+    RECT client{};
+    GetClientRect(lb, &client);
+    int bar_x = client.right + 4;
+    int h = client.bottom;
+    struct Case {
+        const char* what;
+        int y;
+        int top;
+    } cases[] = {
+        {"down arrow", h - 3, 1}, {"down arrow again", h - 3, 2}, {"up arrow", 3, 1},
+        {"track below the thumb: a page less one", h - 20, 5}, {"track above the thumb", 18, 1},
+    };
+    for (const Case& c : cases) {
+        press(lb, WM_LBUTTONDOWN, bar_x, c.y);
+        press(lb, WM_LBUTTONUP, bar_x, c.y);
+        EXPECT_EQ(top(lb), c.top) << c.what;
+    }
+    // Dragging the thumb to the bottom shows the last page.
+    SendMessage(lb, LB_SETTOPINDEX, 0, 0);
+    press(lb, WM_LBUTTONDOWN, bar_x, 16 + 2);
+    press(lb, WM_MOUSEMOVE, bar_x, h + 50);
+    press(lb, WM_LBUTTONUP, bar_x, h + 50);
+    EXPECT_EQ(top(lb), 25);
+    EXPECT_EQ(cursel(lb), LB_ERR);  // scrolling selects nothing
+    EXPECT_EQ(notifications(LBN_SELCHANGE), 0);
+}
+
+TEST_F(ListBox, ItShrinksToWholeRows) {
+    HWND lb = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 100, 5 * row_ + row_ / 2 + 2, parent_,
+                           static_cast<HMENU>(7), 1, nullptr);
+    RECT c{};
+    GetClientRect(lb, &c);
+    EXPECT_EQ(c.bottom, 5 * row_);
+}
+
+TEST_F(ListBox, SetRedrawFalseHoldsAllDrawingUntilTrue) {
+    HWND lb = make(0);
+    UpdateWindow(parent_);
+    auto paints = [&]() {
+        int n = 0;
+        for (const Seen& s : parent_seen()) {
+            if (s.message == WM_CTLCOLOR && HIWORD(static_cast<DWORD>(s.lParam)) == CTLCOLOR_LISTBOX) ++n;
+        }
+        return n;
+    };
+    int before = paints();
+    SendMessage(lb, WM_SETREDRAW, FALSE, 0);
+    SendMessage(lb, LB_RESETCONTENT, 0, 0);
+    fill(lb, 50);
+    SendMessage(lb, LB_SETCURSEL, 40, 0);
+    InvalidateRect(lb, nullptr, TRUE);
+    UpdateWindow(parent_);
+    EXPECT_EQ(paints(), before);
+    SendMessage(lb, WM_SETREDRAW, TRUE, 0);
+    UpdateWindow(parent_);
+    EXPECT_EQ(paints(), before + 1);
+    EXPECT_EQ(top(lb), 36);
+}
+
+}  // namespace
