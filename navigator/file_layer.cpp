@@ -1,6 +1,12 @@
 // The file layer: one open file at a time, read through one 8192-byte buffer
 // with the DOS services of DOS3Call, and the readers on top of it (bytes in
 // zepko.h, lines, settings sections and key=value lines here).
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <cstdint>
+
 #include "zepko.h"
 
 WORD FileHandle;
@@ -16,15 +22,48 @@ constexpr WORD kLineMax = kLineRoom - 1;
 
 void empty_buffer() { ReadCursor = ReadEnd = 0; }
 
-// Bytes that end the plain run of a line: line ends, the end-of-text byte
-// and the tab (expanded or not, it is handled apart).
-struct LineBytes {
-    bool special[256]{};
-    constexpr LineBytes() {
-        special['\n'] = special['\r'] = special[0x1A] = special['\t'] = true;
+// The bytes that end the plain run of a line: the line ends LF and CR, the
+// end-of-text byte 0x1A and (when asked for) the tab, which is handled
+// apart. Found eight bytes at a time: a byte equal to v makes x ^ v a zero
+// byte, and (y - 0x01..) & ~y & 0x80.. flags zero bytes; the lowest flag is
+// always a true one, so the first special byte is at the lowest flag.
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+inline uint64_t zero_bytes(uint64_t y) { return (y - kOnes) & ~y; }
+
+inline bool is_special(BYTE b, bool tabs) { return b == '\n' || b == '\r' || b == 0x1A || (tabs && b == '\t'); }
+
+size_t find_special(const BYTE* from, size_t n, bool tabs) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where the processor has SSE2 (every x86-64).
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eot = _mm_set1_epi8(0x1A),
+                  tab = _mm_set1_epi8(tabs ? '\t' : '\n');
+    for (; i + 16 <= n; i += 16) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
+                                   _mm_or_si128(_mm_cmpeq_epi8(x, eot), _mm_cmpeq_epi8(x, tab)));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+        if (mask) return i + static_cast<size_t>(std::countr_zero(mask));
     }
-};
-constexpr LineBytes kLineBytes;
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        const uint64_t tab = tabs ? kOnes * '\t' : kOnes * '\n';
+        for (; i + 8 <= n; i += 8) {
+            uint64_t x;
+            std::memcpy(&x, from + i, 8);
+            uint64_t m = (zero_bytes(x ^ (kOnes * '\n')) | zero_bytes(x ^ (kOnes * '\r')) |
+                          zero_bytes(x ^ (kOnes * 0x1A)) | zero_bytes(x ^ tab)) &
+                         kHighs;
+            if (m) return i + (static_cast<size_t>(std::countr_zero(m)) >> 3);
+        }
+    }
+    for (; i < n; ++i) {
+        if (is_special(from[i], tabs)) return i;
+    }
+    return n;
+}
 
 // Takes the next byte without moving past it; false at the end of the file.
 bool peek_byte(BYTE& byte) {
@@ -42,18 +81,24 @@ void take_lf_after_cr() {
     if (peek_byte(b) && b == '\n') ++ReadCursor;
 }
 
-// Passes over the rest of a line that did not fit, up to and including its
-// line end (LF, CR or CR LF) or an end-of-text byte.
-void skip_rest_of_line() {
-    BYTE b;
-    while (NextByte(b)) {
-        if (b == '\n' || b == 0x1A) return;
-        if (b == '\r') {
-            take_lf_after_cr();
-            return;
+}  // namespace
+
+void SkipLine() {
+    for (;;) {
+        if (ReadCursor == ReadEnd) {
+            WORD count = 0;
+            if (!FileFill(count) || count == 0) return;
         }
+        size_t at = find_special(ReadBuffer + ReadCursor, ReadEnd - ReadCursor, false);
+        ReadCursor = static_cast<WORD>(ReadCursor + at);
+        if (ReadCursor == ReadEnd) continue;
+        BYTE b = ReadBuffer[ReadCursor++];
+        if (b == '\r') take_lf_after_cr();
+        return;
     }
 }
+
+namespace {
 
 char* skip_spaces(char* p) {
     while (*p == ' ') ++p;
@@ -132,16 +177,15 @@ bool ReadLine(bool expandTabs, WORD& length) {
         WORD avail = static_cast<WORD>(ReadEnd - ReadCursor);
         WORD limit = avail < room ? avail : room;
         const BYTE* from = ReadBuffer + ReadCursor;
-        WORD i = 0;
-        while (i < limit && !kLineBytes.special[from[i]]) ++i;
+        WORD i = static_cast<WORD>(find_special(from, limit, true));
         std::memcpy(LineBuffer + n, from, i);
         n = static_cast<WORD>(n + i);
         ReadCursor = static_cast<WORD>(ReadCursor + i);
         if (ReadCursor == ReadEnd) continue;
 
         BYTE b = ReadBuffer[ReadCursor];
-        if (!kLineBytes.special[b] || (b == '\t' && n == kLineMax)) {
-            skip_rest_of_line();  // a byte that finds the line full
+        if (!is_special(b, true) || (b == '\t' && n == kLineMax)) {
+            SkipLine();  // a byte that finds the line full
             LineBuffer[n] = '\0';
             length = n;
             return true;
@@ -168,7 +212,7 @@ bool ReadLine(bool expandTabs, WORD& length) {
             LineBuffer[n++] = ' ';
         } while (n % 8 != 0 && n < kLineMax);
         if (n % 8 != 0) {
-            skip_rest_of_line();  // the expansion ran out of room
+            SkipLine();  // the expansion ran out of room
             LineBuffer[n] = '\0';
             length = n;
             return true;

@@ -188,6 +188,9 @@ inline bool NextTextChar(BYTE previous, BYTE& character) {
 
 // Reads one line into LineBuffer (at most 199 characters and a NUL).
 bool ReadLine(bool expandTabs, WORD& length);
+// Passes over the rest of the current line and its line end, as ReadLine
+// would, without keeping it.
+void SkipLine();
 bool FindSection(const char* name);
 bool NextKeyValue(char*& key, char*& value);
 

@@ -144,6 +144,22 @@ int main(int argc, char** argv) {
     std::snprintf(ListFilePath, sizeof ListFilePath, "%s", host::dos_path_of(list).c_str());
 
     const int runs = 15;
+    double fill_only = median_ms(runs, [] {
+        if (!FileOpen(ListFilePath)) return;
+        WORD count;
+        while (FileFill(count) && count) {
+        }
+        FileClose();
+    });
+    double lines_only = median_ms(runs, [] {
+        if (!FileOpen(ListFilePath)) return;
+        WORD length;
+        while (ReadLine(true, length)) {
+        }
+        FileClose();
+    });
+    std::printf("reading the file in 8 KB blocks through DOS3Call: %.2f ms; ReadLine over it: %.2f ms\n", fill_only,
+                lines_only);
     double grep_headers = median_ms(runs, [&] { run_quietly({"grep", "-c", "^--------", list}); });
     double load = median_ms(runs, load_index);
     std::printf("LoadList (header index): %.2f ms, grep -c '^--------': %.2f ms, ratio %.2f\n", load, grep_headers,

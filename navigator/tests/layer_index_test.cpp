@@ -1,5 +1,6 @@
 // The header index: which lines it takes, IntStart with the typo workaround,
 // ranges, the position lookup and the record store in global memory.
+#include <random>
 #include <vector>
 
 #include "layer_fixture.h"
@@ -172,4 +173,41 @@ TEST_F(Index, BlocksThatCannotBeAllocatedLeaveGapsNotWrongEntries) {
     EXPECT_FALSE(FetchByte(0xFFFFFFFF, b));  // block number 256 and more
     DWORD address, position;
     EXPECT_FALSE(FindEntryAt(0, 1u << 30, address, position));
+}
+
+TEST_F(Index, SkippingToDashLinesFindsWhatReadingEveryLineFinds) {
+    // Inputs of header lines, text, dashes, every kind of line end and 0x1A,
+    // with lines across the 8 KB block boundaries; the index must hold the
+    // same entries as one built by reading every line with ReadLine.
+    const std::string pieces[] = {"--------D-21----------------", "--------V-2F00----------", "-", "--",
+                                  "text", "\t-", "\r", "\n", "\r\n", "\x1A", std::string(300, '-'), std::string(90, 'x')};
+    std::mt19937 random(11);
+    for (int round = 0; round < 40; ++round) {
+        std::string text = "title\n";
+        bool with_eot = round % 3 == 0;
+        while (text.size() < 40000) {
+            size_t pick = random() % std::size(pieces);
+            if (pieces[pick] == "\x1A" && (!with_eot || random() % 8)) continue;
+            text += pieces[pick];
+        }
+        load(text);
+        std::vector<std::pair<DWORD, char>> fast;
+        for (WORD n = 0; n < EntryCount; ++n) fast.emplace_back(record(n).HeaderPosition, record(n).Category);
+
+        std::vector<std::pair<DWORD, char>> slow;
+        open_list(text);
+        WORD length;
+        ReadLine(true, length);
+        for (;;) {
+            DWORD position = FileTell();
+            if (!ReadLine(true, length)) break;
+            EntryRecord r;
+            if (ParseHeader(LineBuffer, length, position, r)) slow.emplace_back(position, r.Category);
+        }
+        FileClose();
+        ASSERT_EQ(fast, slow) << "round " << round;
+        if (!with_eot) {
+            EXPECT_GT(slow.size(), 50u) << "round " << round;
+        }
+    }
 }
