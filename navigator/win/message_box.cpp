@@ -92,21 +92,31 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
     int screen_w = GetSystemMetrics(SM_CXSCREEN), screen_h = GetSystemMetrics(SM_CYSCREEN);
     int max_text = std::max(160, screen_w * 5 / 8);
+    LPCSTR icon_name = win::icon_for(type);
+    int icon_w = icon_name ? 32 + win::kMargin : 0;
+    int line_h = win::FontHeight(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+    int chrome_h = 3 * win::kMargin + win::kButtonHeight;
     std::vector<std::string> lines = win::BreakLines(dc, body, max_text, true);
+    if (line_h * static_cast<int>(lines.size()) + chrome_h > screen_h) {
+        // Too tall: use the whole width of the screen.
+        max_text = std::max(160, screen_w - icon_w - 2 * win::kMargin);
+        lines = win::BreakLines(dc, body, max_text, true);
+    }
     int text_w = 0;
     for (const std::string& l : lines) text_w = std::max(text_w, win::TextWidth(dc, l));
-    int line_h = win::FontHeight(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
     win::ReleaseSurfaceDC(dc);
     int text_h = line_h * static_cast<int>(lines.size());
 
-    LPCSTR icon_name = win::icon_for(type);
-    int icon_w = icon_name ? 32 + win::kMargin : 0;
     std::vector<win::Button> buttons = win::buttons_for(type);
     int nb = static_cast<int>(buttons.size());
     int buttons_w = nb * win::kButtonWidth + (nb - 1) * win::kButtonGap;
     int width = std::max(icon_w + text_w, buttons_w) + 2 * win::kMargin;
     int body_h = std::max(text_h, icon_name ? 32 : 0);
-    int height = win::kMargin + body_h + win::kMargin + win::kButtonHeight + win::kMargin;
+    // A text taller than the screen is cut off at the screen's bottom; the
+    // buttons stay on the screen.
+    body_h = std::min(body_h, std::max(32, screen_h - chrome_h));
+    text_h = std::min(text_h, body_h);
+    int height = body_h + chrome_h;
     width = std::min(width, screen_w);
     RECT rect{(screen_w - width) / 2, (screen_h - height) / 2, 0, 0};
     rect.left = std::max(0, rect.left);
