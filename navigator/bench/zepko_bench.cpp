@@ -167,15 +167,18 @@ int main(int argc, char** argv) {
     std::printf("  %u entries, %zu bytes of records (%zu an entry), %zu store blocks\n", EntryCount,
                 static_cast<size_t>(WritePosition), sizeof(EntryRecord), win::GlobalBlockCount());
 
-    const char* pattern = "interrupt";
-    double grep_search = median_ms(runs, [&] { run_quietly({"grep", "-c", "-i", "-F", pattern, list}); });
-    std::snprintf(PatternText, sizeof PatternText, "%s", pattern);
-    AllowWildcards.State = 1;
-    IgnoreCase.State = 1;
-    double search = median_ms(runs, CollectMatches);
-    std::printf("CollectMatches '%s' ignoring case: %.2f ms (%u matches), grep -c -i -F: %.2f ms, ratio %.2f\n",
-                pattern, search, MatchCount, grep_search, search / grep_search);
-
+    // Three 9-character patterns: frequent (the search stops at 5000), rare, absent.
+    for (const char* pattern : {"interrupt", "security ", "qwertyuio"}) {
+        double grep_search = median_ms(runs, [&] { run_quietly({"grep", "-c", "-i", "-F", pattern, list}); });
+        std::snprintf(PatternText, sizeof PatternText, "%s", pattern);
+        AllowWildcards.State = 1;
+        IgnoreCase.State = 1;
+        double search = median_ms(runs, CollectMatches);
+        std::printf("CollectMatches '%s' ignoring case: %.2f ms (%u matches), grep -c -i -F: %.2f ms, ratio %.2f\n",
+                    pattern, search, MatchCount, grep_search, search / grep_search);
+    }
+    std::snprintf(PatternText, sizeof PatternText, "%s", "interrupt");
+    CollectMatches();
     double lookups = median_ms(runs, [] {
         DWORD from = 0, address, header;
         for (WORD i = 0; i < MatchCount; ++i) {
