@@ -25,8 +25,86 @@ struct Item {
     DWORD data = 0;
 };
 
+// The items in blocks of a few hundred, so that inserting in the middle of
+// thousands (sorted lists) moves only a block's worth of them.
+class ItemList {
+public:
+    size_t size() const { return size_; }
+    Item& operator[](size_t i) {
+        locate(i);
+        return blocks_[cached_block_][i - cached_start_];
+    }
+    const Item& operator[](size_t i) const { return const_cast<ItemList&>(*this)[i]; }
+    void insert(size_t at, Item item) {
+        if (blocks_.empty()) blocks_.emplace_back();
+        size_t b = 0, start = 0;
+        if (at >= size_) {
+            b = blocks_.size() - 1;
+            start = size_ - blocks_[b].size();
+        } else {
+            locate(at);
+            b = cached_block_;
+            start = cached_start_;
+        }
+        auto& block = blocks_[b];
+        block.insert(block.begin() + static_cast<long>(at - start), std::move(item));
+        ++size_;
+        if (block.size() > 2 * kBlock) {
+            std::vector<Item> tail(std::make_move_iterator(block.begin() + kBlock), std::make_move_iterator(block.end()));
+            block.resize(kBlock);
+            blocks_.insert(blocks_.begin() + static_cast<long>(b) + 1, std::move(tail));
+        }
+        forget();
+    }
+    void erase(size_t at) {
+        locate(at);
+        auto& block = blocks_[cached_block_];
+        block.erase(block.begin() + static_cast<long>(at - cached_start_));
+        if (block.empty()) blocks_.erase(blocks_.begin() + static_cast<long>(cached_block_));
+        --size_;
+        forget();
+    }
+    void clear() {
+        blocks_.clear();
+        size_ = 0;
+        forget();
+    }
+    // The index after every item that does not sort after text (case ignored).
+    template <class Less>
+    size_t upper_bound(const std::string& text, Less less) const {
+        size_t start = 0;
+        for (const auto& block : blocks_) {
+            if (!block.empty() && less(text, block.back().text)) {
+                auto pos = std::upper_bound(block.begin(), block.end(), text,
+                                            [&](const std::string& v, const Item& it) { return less(v, it.text); });
+                return start + static_cast<size_t>(pos - block.begin());
+            }
+            start += block.size();
+        }
+        return size_;
+    }
+
+private:
+    static constexpr size_t kBlock = 256;
+    void forget() {
+        cached_block_ = 0;
+        cached_start_ = 0;
+    }
+    // Finds the block of item i, starting from the last one found.
+    void locate(size_t i) {
+        if (cached_block_ >= blocks_.size() || i < cached_start_) forget();
+        while (cached_block_ < blocks_.size() && i >= cached_start_ + blocks_[cached_block_].size()) {
+            cached_start_ += blocks_[cached_block_].size();
+            ++cached_block_;
+        }
+    }
+    std::vector<std::vector<Item>> blocks_;
+    size_t size_ = 0;
+    size_t cached_block_ = 0, cached_start_ = 0;
+};
+
 struct ListBoxState : WindowData {
-    std::vector<Item> items;
+    ItemList items;
     size_t text_bytes = 0;
     int selected = -1;
     int caret = 0;  // the item the keyboard works from
@@ -133,16 +211,14 @@ LRESULT insert(HWND hwnd, int at, const char* text) {
     if (at < 0) {
         if (w->style & LBS_SORT) {
             // After every item that does not sort after the new one.
-            auto pos = std::upper_bound(s.items.begin(), s.items.end(), t,
-                                        [](const std::string& v, const Item& it) { return compare(v, it.text) < 0; });
-            at = static_cast<int>(pos - s.items.begin());
+            at = static_cast<int>(s.items.upper_bound(t, [](const std::string& a, const std::string& b) { return compare(a, b) < 0; }));
         } else {
             at = count(s);
         }
     }
     if (at > count(s)) return LB_ERR;
     s.text_bytes += t.size() + 1;
-    s.items.insert(s.items.begin() + at, Item{std::move(t), 0});
+    s.items.insert(static_cast<size_t>(at), Item{std::move(t), 0});
     if (s.selected >= at) ++s.selected;
     if (s.caret >= at && count(s) > 1) ++s.caret;
     invalidate(hwnd);
@@ -152,7 +228,6 @@ LRESULT insert(HWND hwnd, int at, const char* text) {
 void reset(HWND hwnd) {
     ListBoxState& s = state(hwnd);
     s.items.clear();
-    s.items.shrink_to_fit();
     s.text_bytes = 0;
     s.selected = -1;
     s.caret = 0;
@@ -446,7 +521,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case LB_DELETESTRING: {
             if (index < 0 || index >= count(s)) return LB_ERR;
             s.text_bytes -= s.items[static_cast<size_t>(index)].text.size() + 1;
-            s.items.erase(s.items.begin() + index);
+            s.items.erase(static_cast<size_t>(index));
             if (s.selected == index) s.selected = -1;
             else if (s.selected > index) --s.selected;
             if (s.caret >= count(s)) s.caret = std::max(0, count(s) - 1);
@@ -548,7 +623,7 @@ bool ListBoxItems(HWND listbox, std::vector<ListItemInfo>& items, int& selected,
     if (!w || w->class_name != "listbox") return false;
     ListBoxState& s = state(listbox);
     items.clear();
-    for (const Item& it : s.items) items.push_back({it.text, it.data});
+    for (size_t i = 0; i < s.items.size(); ++i) items.push_back({s.items[i].text, s.items[i].data});
     selected = s.selected;
     top = s.top;
     return true;

@@ -1,6 +1,7 @@
 // The list box: the LB_ messages and the states they leave, selection by the
 // mouse and the keys with LBN_SELCHANGE only for changes the user made, the
 // scroll bar, the string space, and WM_SETREDRAW holding the drawing.
+#include <algorithm>
 #include <string>
 
 #include "test_desktop.h"
@@ -84,6 +85,28 @@ TEST_F(ListBox, SortedInsertionIgnoresCase) {
     HWND plain = make(0, 5, 51);
     for (const char* t : {"b", "a", "c"}) add(plain, t);
     EXPECT_EQ(texts(plain), (std::vector<std::string>{"b", "a", "c"}));
+}
+
+TEST_F(ListBox, ThousandsOfItemsStayInOrderThroughInsertsAndDeletes) {
+    HWND lb = make(LBS_SORT);
+    for (int i = 0; i < 3000; ++i) {
+        std::string t = std::to_string(10000 + (i * 7919) % 3000).substr(1);
+        LRESULT at = add(lb, t.c_str());
+        ASSERT_GE(at, 0);
+        SendMessage(lb, LB_SETITEMDATA, static_cast<WPARAM>(at), std::stoi(t));
+    }
+    std::vector<std::string> all = texts(lb);
+    ASSERT_EQ(all.size(), 3000u);
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
+    for (int i : {0, 255, 256, 257, 1500, 2999}) {
+        EXPECT_EQ(SendMessage(lb, LB_GETITEMDATA, static_cast<WPARAM>(i), 0), i) << i;
+    }
+    EXPECT_EQ(SendMessage(lb, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("2999")), 2999);
+    EXPECT_EQ(SendMessage(lb, LB_DELETESTRING, 1000, 0), 2999);
+    EXPECT_EQ(SendMessage(lb, LB_GETITEMDATA, 1000, 0), 1001);
+    EXPECT_EQ(SendMessage(lb, LB_INSERTSTRING, 1000, reinterpret_cast<LPARAM>("x")), 1000);
+    EXPECT_EQ(SendMessage(lb, LB_GETTEXTLEN, 1000, 0), 1);
+    EXPECT_EQ(SendMessage(lb, LB_GETITEMDATA, 1001, 0), 1001);
 }
 
 TEST_F(ListBox, FindStringIsACaselessPrefixSearchAfterTheIndexWithWrap) {
