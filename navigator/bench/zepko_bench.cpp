@@ -32,15 +32,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double median_ms(int runs, const std::function<void()>& work) {
+// The fastest of the runs: the figure least disturbed by other work on the machine.
+double best_ms(int runs, const std::function<void()>& work) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         auto start = Clock::now();
         work();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return *std::min_element(times.begin(), times.end());
 }
 
 void run_quietly(std::vector<std::string> args) {
@@ -67,6 +67,15 @@ void load_index() {
     if (ReadLine(true, length)) IndexRemainingLines();
     IntStart[256] = EntryCount;
     FileClose();
+}
+
+DWORD ListFileSize(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return 0;
+    std::fseek(f, 0, SEEK_END);
+    long n = std::ftell(f);
+    std::fclose(f);
+    return static_cast<DWORD>(n);
 }
 
 // Drives zepko-drive through pipes: each command's answer timed.
@@ -143,15 +152,15 @@ int main(int argc, char** argv) {
     InitTask(&info);
     std::snprintf(ListFilePath, sizeof ListFilePath, "%s", host::dos_path_of(list).c_str());
 
-    const int runs = 15;
-    double fill_only = median_ms(runs, [] {
+    const int runs = 21;
+    double fill_only = best_ms(runs, [] {
         if (!FileOpen(ListFilePath)) return;
         WORD count;
         while (FileFill(count) && count) {
         }
         FileClose();
     });
-    double lines_only = median_ms(runs, [] {
+    double lines_only = best_ms(runs, [] {
         if (!FileOpen(ListFilePath)) return;
         WORD length;
         while (ReadLine(true, length)) {
@@ -160,8 +169,8 @@ int main(int argc, char** argv) {
     });
     std::printf("reading the file in 8 KB blocks through DOS3Call: %.2f ms; ReadLine over it: %.2f ms\n", fill_only,
                 lines_only);
-    double grep_headers = median_ms(runs, [&] { run_quietly({"grep", "-c", "^--------", list}); });
-    double load = median_ms(runs, load_index);
+    double grep_headers = best_ms(runs, [&] { run_quietly({"grep", "-c", "^--------", list}); });
+    double load = best_ms(runs, load_index);
     std::printf("LoadList (header index): %.2f ms, grep -c '^--------': %.2f ms, ratio %.2f\n", load, grep_headers,
                 load / grep_headers);
     std::printf("  %u entries, %zu bytes of records (%zu an entry), %zu store blocks\n", EntryCount,
@@ -169,17 +178,45 @@ int main(int argc, char** argv) {
 
     // Three 9-character patterns: frequent (the search stops at 5000), rare, absent.
     for (const char* pattern : {"interrupt", "security ", "qwertyuio"}) {
-        double grep_search = median_ms(runs, [&] { run_quietly({"grep", "-c", "-i", "-F", pattern, list}); });
+        double grep_search = best_ms(runs, [&] { run_quietly({"grep", "-c", "-i", "-F", pattern, list}); });
         std::snprintf(PatternText, sizeof PatternText, "%s", pattern);
         AllowWildcards.State = 1;
         IgnoreCase.State = 1;
-        double search = median_ms(runs, CollectMatches);
+        double search = best_ms(runs, CollectMatches);
         std::printf("CollectMatches '%s' ignoring case: %.2f ms (%u matches), grep -c -i -F: %.2f ms, ratio %.2f\n",
                     pattern, search, MatchCount, grep_search, search / grep_search);
     }
     std::snprintf(PatternText, sizeof PatternText, "%s", "interrupt");
     CollectMatches();
-    double lookups = median_ms(runs, [] {
+
+    // The longest topic, and where the navigator lists it under all categories.
+    load_index();
+    int longest_int = -1, longest_function = -1;
+    DWORD longest = 0;
+    for (WORD v = 0; v < 256; ++v) {
+        DWORD address;
+        WORD count;
+        IntRange(v, address, count);
+        int function = 0;
+        for (WORD i = 0; i < count; ++i) {
+            EntryRecord r, next;
+            FetchBytes(address + 17u * i, &r, sizeof r);
+            if (r.Category == '!') continue;
+            DWORD end = ListFileSize(list);
+            if (address / 17 + i + 1u < EntryCount) {
+                FetchBytes(address + 17u * (i + 1), &next, sizeof next);
+                end = next.HeaderPosition;
+            }
+            if (end - r.HeaderPosition > longest) {
+                longest = end - r.HeaderPosition;
+                longest_int = v;
+                longest_function = function;
+            }
+            ++function;
+        }
+    }
+    std::printf("longest topic: %u bytes, INT %02X, function %d\n", longest, longest_int, longest_function);
+    double lookups = best_ms(runs, [] {
         DWORD from = 0, address, header;
         for (WORD i = 0; i < MatchCount; ++i) {
             if (FindEntryAt(from, MatchPositions[i], address, header)) from = address;
@@ -209,10 +246,29 @@ int main(int argc, char** argv) {
         int int21 = item_index(ints, "21");
         d.ask("select 1001 " + std::to_string(int21), &ms);
         std::printf("choose INT 21 under all categories: %.2f ms\n", ms);
-        std::string functions = d.ask("items 1002");
         d.ask("select 1002 1", &ms);
         std::printf("choose a function (entry text): %.2f ms\n", ms);
+        if (longest_int >= 0) {
+            std::string ints = d.ask("items 1001");
+            char name[3] = {0, 0, 0};
+            ByteToHexPair(static_cast<BYTE>(longest_int), name);
+            d.ask("select 1001 " + std::to_string(item_index(ints, name)));
+            d.ask("select 1002 " + std::to_string(longest_function == 0 ? 1 : 0));
+            d.ask("select 1002 " + std::to_string(longest_function), &ms);
+            std::string text = d.ask("items 1003");
+            int lines = 0;
+            for (size_t at = 0; (at = text.find("{\"text\":", at)) != std::string::npos; ++at) ++lines;
+            std::printf("choose the longest topic (%d lines of entry text): %.2f ms\n", lines, ms);
+        }
     }
+    d.ask("click 1004");
+    d.ask("type 2000 interrupt");
+    d.ask("click 2004", &ms);
+    std::string locations = d.ask("items 2003");
+    std::printf("Start in the search dialog for 'interrupt' (search and %zu locations filled): %.2f ms\n",
+                locations.size() > 30 ? static_cast<size_t>(std::stoul(locations.substr(locations.find("\"count\": ") + 9))) : 0,
+                ms);
+    d.ask("click 2005");
     d.ask("beeps", &ms);
     std::printf("a driver round trip (beeps): %.2f ms\n", ms);
     d.ask("click 1006");

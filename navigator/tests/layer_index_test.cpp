@@ -126,7 +126,7 @@ TEST_F(Index, FindEntryAtGivesTheEntryHoldingAPosition) {
         ASSERT_EQ(FindEntryAt(c.start, c.p, address, position), c.ok) << c.p;
         if (c.ok) {
             EXPECT_EQ(position, c.header) << c.p;
-            EXPECT_EQ(record(static_cast<WORD>(address / 17)).HeaderPosition, c.header);
+            EXPECT_EQ(DWORD{record(static_cast<WORD>(address / 17)).HeaderPosition}, c.header);
         }
     }
 }
@@ -139,7 +139,7 @@ TEST_F(Index, RecordsAcrossBlocksWithOneBlockLocked) {
     ASSERT_EQ(EntryCount, 4000);
     EntryRecord r = record(3855);
     EXPECT_EQ(std::string(r.FunctionChars, 2), "AB");
-    EXPECT_EQ(r.HeaderPosition, 6u + 3855u * 32u);
+    EXPECT_EQ(DWORD{r.HeaderPosition}, 6u + 3855u * 32u);
     EXPECT_EQ(range(0x22), std::make_pair(WORD{3855}, WORD{145}));
     EXPECT_EQ(win::GlobalBlockCount(), 2u);
     FreeIndex();
@@ -155,7 +155,7 @@ TEST_F(Index, StopsAtTheLastEntryNumber) {
     EXPECT_TRUE(IndexFull);
     EXPECT_EQ(IntStart[256], kMaxEntries);
     EXPECT_EQ(range(0x21), std::make_pair(WORD{0}, kMaxEntries));
-    EXPECT_EQ(record(kMaxEntries - 1).HeaderPosition, 6u + (kMaxEntries - 1u) * 25u);
+    EXPECT_EQ(DWORD{record(kMaxEntries - 1).HeaderPosition}, 6u + (kMaxEntries - 1u) * 25u);
 }
 
 TEST_F(Index, BlocksThatCannotBeAllocatedLeaveGapsNotWrongEntries) {
@@ -192,7 +192,7 @@ TEST_F(Index, SkippingToDashLinesFindsWhatReadingEveryLineFinds) {
         }
         load(text);
         std::vector<std::pair<DWORD, char>> fast;
-        for (WORD n = 0; n < EntryCount; ++n) fast.emplace_back(record(n).HeaderPosition, record(n).Category);
+        for (WORD n = 0; n < EntryCount; ++n) fast.emplace_back(DWORD{record(n).HeaderPosition}, char{record(n).Category});
 
         std::vector<std::pair<DWORD, char>> slow;
         open_list(text);

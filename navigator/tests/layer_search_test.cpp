@@ -1,5 +1,6 @@
 // The search over a list file: positions as the search view gives them,
 // the end of the text, the cap of 5000 matches with its one beep.
+#include <random>
 #include <vector>
 
 #include "inspect.h"
@@ -62,4 +63,37 @@ TEST_F(Search, StopsAtTheTableSizeWithOneBeep) {
     search(text.substr(0, 3 * 5000), "x");
     EXPECT_EQ(MatchCount, kMaxMatches);
     EXPECT_EQ(win::BeepCount(), before) << "exactly 5000 matches fill the table without a beep";
+}
+
+TEST_F(Search, PassingOverBytesFindsWhatSteppingEveryByteFinds) {
+    // The reference: the search view of NextTextChar stepped byte by byte.
+    auto reference = [&](const std::string& text, const char* pattern, bool wild, bool fold) {
+        open_list(text);
+        BuildMasks(pattern, wild, fold);
+        std::vector<DWORD> out;
+        DWORD state = 0;
+        BYTE c = ' ';
+        while (NextTextChar(c, c) && out.size() < kMaxMatches) {
+            if (StepMatcher(state, c)) out.push_back(FileTell());
+        }
+        FileClose();
+        return out;
+    };
+    const char* patterns[] = {"a", "ab", "aba", "ab c", "a?b", "?ba", " ab", "aB", "Ab", "b a", "abcabc", "\x84" "b"};
+    const char alphabet[] = {'a', 'b', 'c', 'A', 'B', ' ', '\t', '\r', '\n', 'x', '\x84', '\x8E'};
+    std::mt19937 random(3);
+    for (int round = 0; round < 12; ++round) {
+        std::string text;
+        size_t size = 8192 * 2 + random() % 5000;
+        while (text.size() < size) text += alphabet[random() % std::size(alphabet)];
+        if (round % 4 == 3) text[random() % text.size()] = '\x1A';
+        for (const char* pattern : patterns) {
+            for (int options = 0; options < 4; ++options) {
+                bool wild = options & 1, fold = options & 2;
+                std::vector<DWORD> expect = reference(text, pattern, wild, fold);
+                ASSERT_EQ(search(text, pattern, wild, fold), expect)
+                    << "round " << round << " pattern '" << pattern << "' options " << options;
+            }
+        }
+    }
 }

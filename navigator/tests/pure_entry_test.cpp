@@ -39,7 +39,7 @@ TEST(ParseHeader, AcceptsHeadersAndTakesTheirColumns) {
         EXPECT_EQ(field(r.FunctionChars, 4), c.function);
         EXPECT_EQ(field(r.SubRegister, 2), c.reg);
         EXPECT_EQ(field(r.SubValue, 4), c.value);
-        EXPECT_EQ(r.HeaderPosition, 1234u);
+        EXPECT_EQ(DWORD{r.HeaderPosition}, 1234u);
     }
 }
 
