@@ -24,6 +24,10 @@ struct DesktopEvent {
     int virtual_key = 0;  // VK_ code for key_down and key_up
     bool shift = false, control = false, alt = false;
     unsigned char character = 0;  // a CP437 character for text
+    // Keys: key_down and key_up for every key, with its VK_ code (letters
+    // 'A' to 'Z', digits '0' to '9'); text for the character a key types
+    // (printable ones, space included), never while Alt or Ctrl is held: with
+    // Alt the layer makes the WM_SYSCHAR of a mnemonic from the key_down.
 };
 
 class Desktop {

@@ -262,6 +262,15 @@ TEST_F(DialogManager, DamagedTemplatesAreRefused) {
     }
 }
 
+TEST_F(DialogManager, AHugeDialogIsKeptToASurfaceThatFits) {
+    TemplateBuilder t(kDialogStyle, -32768, 32767, 32767, 32767, "Huge");
+    t.item(32767, 32767, 32767, 32767, 1, kChild | WS_BORDER | LBS_NOTIFY, DLGCLASS_LISTBOX, "");
+    RECT r{};
+    EXPECT_EQ(run(t, [&](HWND dialog) { GetWindowRect(dialog, &r); }), 77);
+    EXPECT_LE(r.right - r.left, 4096);
+    EXPECT_LE(r.bottom - r.top, 4096);
+}
+
 TEST_F(DialogManager, TemplateFieldsAreReadAsStored) {
     TemplateBuilder t(kDialogStyle | DS_SETFONT, 1, 2, 3, 4, "Caption");
     t.font(8, "Helv").item(-5, 6, 7, 8, 0xFFFF, kChild | SS_ICON, DLGCLASS_STATIC, "ZEPKO___");

@@ -73,6 +73,19 @@ HWND new_window_handle() {
     return 0;
 }
 
+// A top-level window has pixels of its own: its size is kept to what a
+// surface can sensibly hold, whatever a template or a program asks for.
+constexpr int kMaxTopLevelSide = 4096;
+
+void clamp_size(DWORD style, int& width, int& height) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (!(style & WS_CHILD)) {
+        width = std::min(width, kMaxTopLevelSide);
+        height = std::min(height, kMaxTopLevelSide);
+    }
+}
+
 DesktopRect desktop_rect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 void send_show_icon(Window& w) {
@@ -245,8 +258,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
     w.instance = instance;
     w.style = style & ~WS_VISIBLE;
     w.text = (windowName && !IS_INTRESOURCE(windowName)) ? windowName : "";
-    if (width < 0) width = 0;
-    if (height < 0) height = 0;
+    win::clamp_size(style, width, height);
     w.rect = RECT{x, y, x + width, y + height};
     if (style & WS_CHILD) {
         w.parent = parent;
@@ -510,8 +522,7 @@ void GetClientRect(HWND hwnd, RECT* rect) {
 void MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
     Window* w = FindWindow(hwnd);
     if (!w) return;
-    if (width < 0) width = 0;
-    if (height < 0) height = 0;
+    win::clamp_size(w->style, width, height);
     RECT old = w->rect;
     w->rect = RECT{x, y, x + width, y + height};
     if (!w->parent) {
