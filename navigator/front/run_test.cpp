@@ -49,7 +49,8 @@ Outcome Shell(const std::string& command, const std::string& input = "") {
         in << input;
     }
     Outcome r;
-    FILE* p = popen((command + " < " + in_path + " 2>/dev/null").c_str(), "r");
+    // A program that waits for a user who is not there must not hang the tests.
+    FILE* p = popen(("timeout 30 sh -c '" + command + "' < " + in_path + " 2>/dev/null").c_str(), "r");
     if (!p) return r;
     char buf[4096];
     size_t n;
@@ -76,9 +77,13 @@ std::vector<std::string> Lines(const std::string& s) {
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 TEST(ZepkoStart, WithoutADisplayTheDosPartRuns) {
-    const Outcome r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + kBin + "/zepko");
-    EXPECT_EQ(r.out, "\r\n> This program requires Microsoft Windows < \r\n");
-    EXPECT_EQ(r.status, 1);
+    // No display named, or one named that cannot be opened: either way the
+    // program file's DOS part runs.
+    for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY ", "env -u WAYLAND_DISPLAY DISPLAY=:4711 "}) {
+        const Outcome r = Shell(env + kBin + "/zepko " + kSamples + "/list");
+        EXPECT_EQ(r.out, "\r\n> This program requires Microsoft Windows < \r\n") << env;
+        EXPECT_EQ(r.status, 1) << env;
+    }
 }
 
 TEST(ZepkoDrive, AnswersEveryQueryAsOneJsonLine) {

@@ -72,7 +72,18 @@ SdlDesktop::SdlDesktop() {
     // Ctrl+C in the terminal ends the program as any other would.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Only a display a user can see will do: SDL would otherwise fall back to
+    // drawing off screen, and the program would wait for a user who cannot
+    // see it. SDL_VIDEODRIVER still chooses when set.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError(__FILE__, __LINE__, "SDL_Init(SDL_INIT_VIDEO)");
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((!chosen || !*chosen) && driver != "x11" && driver != "wayland") {
+        SDL_Quit();
+        SDL_SetError("no X11 or Wayland display (SDL offered \"%s\")", driver.c_str());
+        throw SdlError(__FILE__, __LINE__, "SDL_Init(SDL_INIT_VIDEO)");
+    }
     start_ms_ = SDL_GetTicks64();
     if (SDL_GetDisplayBounds(0, &display_) != 0) display_ = SDL_Rect{0, 0, 1024, 768};
     float dpi = 0;

@@ -19,7 +19,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/zepko.log" ] && { echo "zepko said:"; cat "$work/zepko.log"; }
+  exit 1
+}
 
 # A display number of our own: the first one without a lock file.
 display=""
@@ -40,9 +44,9 @@ mkdir -p "$work/locks"
 WIN16_LOCK_DIR="$work/locks" ZEPKO_SCALE=1 SDL_AUDIODRIVER=dummy "$zepko" "$list" >"$work/zepko.log" 2>&1 &
 zepko_pid=$!
 
-find_window() {  # NAME -> window id, waiting up to 10 s
-  for _ in $(seq 200); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
+find_window() {  # NAME [TRIES] -> id of the shown window, waiting up to TRIES x 50 ms
+  for _ in $(seq "${2:-200}"); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$zepko_pid" 2>/dev/null || return 1
     sleep 0.05
@@ -54,17 +58,23 @@ find_window() {  # NAME -> window id, waiting up to 10 s
 # its size (316 x 226 dialog units) instead.
 nav=""
 for _ in $(seq 200); do
-  for id in $(xdotool search --name "." 2>/dev/null); do
+  for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
     eval "$(xdotool getwindowgeometry --shell "$id")"
     if [ "$WIDTH" = 632 ] && [ "$HEIGHT" = 452 ]; then nav=$id; break 2; fi
   done
   sleep 0.05
 done
-[ -n "$nav" ] || fail "the navigator did not show; zepko said: $(cat "$work/zepko.log")"
+[ -n "$nav" ] || fail "the navigator did not show"
 
-# The About button: 276,23 34x15 dialog units, base units 8 and 16.
-xdotool mousemove --window "$nav" $(( (276 + 17) * 2 )) $(( (23 + 7) * 2 )) click 1
-about=$(find_window "About ZEPKO") || fail "the About box did not open"
+# The About button: 276,23 34x15 dialog units, base units 8 and 16. A slow
+# machine (or a sanitizer build) may still be loading the list when the
+# window shows: the click is tried again a few times.
+about=""
+for _ in 1 2 3 4; do
+  xdotool mousemove --window "$nav" $(( (276 + 17) * 2 )) $(( (23 + 7) * 2 )) click 1
+  about=$(find_window "About ZEPKO" 60) && break
+done
+[ -n "$about" ] || fail "the About box did not open"
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$about")"
 [ "$WIDTH" = 400 ] && [ "$HEIGHT" = 228 ] || fail "About box is ${WIDTH}x${HEIGHT}, not 400x228"

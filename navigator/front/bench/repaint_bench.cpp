@@ -2,6 +2,7 @@
 // own surface) on the headless desktop, through USER and GDI as a WM_PAINT
 // after an invalidation does it.
 // Usage: front_repaint_bench PATH-TO-zepko LIST [REPAINTS]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "headless_desktop.h"
 #include "inspect.h"
 #include "task.h"
+#include "user.h"
 #include "windows.h"
 
 int main(int argc, char** argv) {
@@ -52,7 +54,15 @@ int main(int argc, char** argv) {
                         UpdateWindow(c.hwnd);
                     }
                 };
-                repaint();  // glyphs rendered and cached
+                // Paint over the surface first: after one repaint nothing of
+                // it may be left, or the figure measures no painting at all.
+                win::Window* w = win::FindWindow(dialog);
+                std::fill(w->surface.pixels.begin(), w->surface.pixels.end(), 0x00FF00FFu);
+                repaint();  // also renders and caches the glyphs
+                if (std::count(w->surface.pixels.begin(), w->surface.pixels.end(), 0x00FF00FFu) != 0) {
+                    std::fprintf(stderr, "the repaint left pixels unpainted\n");
+                    std::exit(1);
+                }
                 double best = 1e9, total = 0;
                 for (int i = 0; i < repaints; ++i) {
                     const auto t0 = std::chrono::steady_clock::now();
