@@ -65,6 +65,29 @@ size_t find_special(const BYTE* from, size_t n, bool tabs) {
     return n;
 }
 
+// Copies the plain run at `from` to `to`, at most limit bytes, and returns
+// its length: scanning and copying go together, sixteen bytes at a time
+// (each block is stored before it is tested, which the limit keeps inside
+// both buffers).
+WORD copy_run(const BYTE* from, char* to, WORD limit) {
+    WORD i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eot = _mm_set1_epi8(0x1A),
+                  tab = _mm_set1_epi8('\t');
+    for (; i + 16 <= limit; i = static_cast<WORD>(i + 16)) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), x);
+        __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
+                                   _mm_or_si128(_mm_cmpeq_epi8(x, eot), _mm_cmpeq_epi8(x, tab)));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+        if (mask) return static_cast<WORD>(i + std::countr_zero(mask));
+    }
+#endif
+    WORD rest = static_cast<WORD>(find_special(from + i, limit - i, true));
+    std::memcpy(to + i, from + i, rest);
+    return static_cast<WORD>(i + rest);
+}
+
 // Takes the next byte without moving past it; false at the end of the file.
 bool peek_byte(BYTE& byte) {
     if (ReadCursor == ReadEnd) {
@@ -177,8 +200,7 @@ bool ReadLine(bool expandTabs, WORD& length) {
         WORD avail = static_cast<WORD>(ReadEnd - ReadCursor);
         WORD limit = avail < room ? avail : room;
         const BYTE* from = ReadBuffer + ReadCursor;
-        WORD i = static_cast<WORD>(find_special(from, limit, true));
-        std::memcpy(LineBuffer + n, from, i);
+        WORD i = copy_run(from, LineBuffer + n, limit);
         n = static_cast<WORD>(n + i);
         ReadCursor = static_cast<WORD>(ReadCursor + i);
         if (ReadCursor == ReadEnd) continue;
@@ -197,7 +219,11 @@ bool ReadLine(bool expandTabs, WORD& length) {
             return true;
         }
         if (b == '\r') {
-            take_lf_after_cr();
+            if (ReadCursor < ReadEnd) {
+                if (ReadBuffer[ReadCursor] == '\n') ++ReadCursor;
+            } else {
+                take_lf_after_cr();  // the LF may begin the next block
+            }
             LineBuffer[n] = '\0';
             length = n;
             return true;

@@ -167,8 +167,10 @@ int main(int argc, char** argv) {
         }
         FileClose();
     });
-    std::printf("reading the file in 8 KB blocks through DOS3Call: %.2f ms; ReadLine over it: %.2f ms\n", fill_only,
-                lines_only);
+    double grep_lines = best_ms(runs, [&] { run_quietly({"grep", "-c", "", list}); });
+    std::printf("reading the file in 8 KB blocks through DOS3Call: %.2f ms; ReadLine over it: %.2f ms, "
+                "grep -c '': %.2f ms, ratio %.2f\n",
+                fill_only, lines_only, grep_lines, lines_only / grep_lines);
     double grep_headers = best_ms(runs, [&] { run_quietly({"grep", "-c", "^--------", list}); });
     double load = best_ms(runs, load_index);
     std::printf("LoadList (header index): %.2f ms, grep -c '^--------': %.2f ms, ratio %.2f\n", load, grep_headers,
