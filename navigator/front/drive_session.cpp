@@ -129,7 +129,9 @@ HWND DriveSession::control(HWND top, int id, const char* class_name) {
     for (const win::ControlInfo& c : win::ChildControls(top)) {
         if (!SameId(c.id, id)) continue;
         if (class_name && c.class_name != class_name) {
-            failure_ = "control " + std::to_string(ShownId(id)) + " is a " + c.class_name + ", not a " + class_name;
+            const bool vowel = std::string_view("aeiou").find(class_name[0]) != std::string_view::npos;
+            failure_ = "control " + std::to_string(ShownId(id)) + " is a " + c.class_name + ", not " +
+                       (vowel ? "an " : "a ") + class_name;
             return 0;
         }
         return c.hwnd;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -125,6 +126,80 @@ TEST(ZepkoDrive, OpensTheAboutBoxAndShowsItInItsColours) {
     EXPECT_EQ(h, 228);
     EXPECT_EQ(pixels[2 * w + 2], 0xFFFF00u) << "the About box is yellow";
     EXPECT_EQ(pixels[static_cast<size_t>(h - 3) * w + w - 3], 0xFFFF00u);
+}
+
+// The number after "key": in a JSON line.
+int Field(const std::string& line, const std::string& key) {
+    const size_t at = line.find("\"" + key + "\": ");
+    if (at == std::string::npos) return -9999;
+    return std::atoi(line.c_str() + at + key.size() + 4);
+}
+
+TEST(ZepkoDrive, SelectScrollsTheItemIntoViewAndClicksIt) {
+    const Outcome r = Drive(kSamples + "/list", "items 1000\nselect 1000 20\nitems 1000\nitems 1001\nselect 1000 0\nitems 1000\n");
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_GE(lines.size(), 7u) << r.out;
+    ASSERT_GT(Field(lines[0], "count"), 20) << "the sample list has enough categories";
+    EXPECT_EQ(Field(lines[0], "top"), 0);
+    EXPECT_EQ(lines[1], "{\"ok\": true}");
+    EXPECT_EQ(Field(lines[2], "selected"), 20) << lines[2];
+    EXPECT_GT(Field(lines[2], "top"), 0) << "scrolled down to show item 20";
+    EXPECT_LE(Field(lines[2], "top"), 20);
+    EXPECT_GT(Field(lines[3], "count"), 0) << "the selection reached the program: " << lines[3];
+    EXPECT_EQ(Field(lines[5], "selected"), 0);
+    EXPECT_EQ(Field(lines[5], "top"), 0) << "and back up";
+}
+
+TEST(ZepkoDrive, TypeAndKeysGoToTheFocusedControl) {
+    const Outcome r = Drive(kSamples + "/list", "click 1004\ntype 2000 int 21\ncontrols\nkey Tab Space\ncontrols\nkey Esc\nwindows\n");
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_GE(lines.size(), 7u) << r.out;
+    EXPECT_TRUE(Has(lines[2], "\"caption\": \"Full Text Search\"")) << lines[2];
+    EXPECT_TRUE(Has(lines[2], "\"id\": 2000, \"class\": \"edit\", \"text\": \"int 21\"")) << lines[2];
+    // Tab moves on to the first check box; Space toggles it.
+    const size_t box = lines[2].find("\"id\": 2001");
+    ASSERT_NE(box, std::string::npos);
+    const bool before = lines[2].compare(lines[2].find("\"checked\": ", box) + 11, 4, "true") == 0;
+    const size_t box_after = lines[4].find("\"id\": 2001");
+    const bool after = lines[4].compare(lines[4].find("\"checked\": ", box_after) + 11, 4, "true") == 0;
+    EXPECT_NE(before, after) << lines[4];
+    EXPECT_FALSE(Has(lines[6], "Full Text Search")) << "Esc closes the search dialog: " << lines[6];
+}
+
+TEST(ZepkoDrive, CloseAsksBeforeTheProgramEnds) {
+    const Outcome r = Drive(kSamples + "/list", "close\nwindows\nclick 2\nwindows\nclose\nclick 1\n");
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 7u) << r.out;
+    EXPECT_TRUE(Has(lines[1], "\"class\": \"messagebox\", \"caption\": \"ZEPKO V1.00\"")) << lines[1];
+    EXPECT_FALSE(Has(lines[3], "messagebox")) << "Cancel keeps the navigator: " << lines[3];
+    EXPECT_TRUE(Has(lines[3], "\"class\": \"dialog\"")) << lines[3];
+    EXPECT_EQ(lines[5], "{\"ok\": true}");
+    EXPECT_EQ(lines[6], "{\"exit\": 0}");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(ZepkoDrive, CommandsItCannotCarryOutAreErrorsAndTheProgramGoesOn) {
+    const std::string commands =
+        "select 1000 9999\n"
+        "type 1000 x\n"
+        "click 1003x\n"
+        "screenshot /nonexistent-dir/x.png\n"
+        "close\n"
+        "close\n"
+        "items 1000\n";
+    const Outcome r = Drive(kSamples + "/list", commands);
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_GE(lines.size(), 8u) << r.out;
+    EXPECT_TRUE(Has(lines[0], "{\"error\": \"list box 1000 has ")) << lines[0];
+    EXPECT_EQ(lines[1], "{\"error\": \"control 1000 is a listbox, not an edit\"}");
+    EXPECT_EQ(lines[2], "{\"error\": \"click: bad id \\\"1003x\\\"\"}");
+    EXPECT_TRUE(Has(lines[3], "{\"error\": \"cannot write /nonexistent-dir/x.png: ")) << lines[3];
+    // The exit question is up: a second close goes to the message box, whose
+    // Close is its Cancel; the navigator stays.
+    EXPECT_EQ(lines[4], "{\"ok\": true}");
+    EXPECT_EQ(lines[5], "{\"ok\": true}");
+    EXPECT_TRUE(Has(lines[6], "{\"id\": 1000, \"count\": ")) << lines[6];
+    EXPECT_EQ(lines.back(), "{\"exit\": 0}");
 }
 
 TEST(ZepkoDrive, EndOfInputClosesTheProgram) {
