@@ -184,6 +184,23 @@ TEST_F(Controls, SelectionLimitAndNotifications) {
     EXPECT_EQ(changes, 3);  // z, a, b: the refused c and d changed nothing
 }
 
+TEST_F(Controls, AMultiLineEditWithoutWrappingScrollsSidewaysToTheCaret) {
+    HWND e = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_AUTOHSCROLL, 10, 10, 60, 24,
+                          parent_, static_cast<HMENU>(600), 1, nullptr);
+    SetFocus(e);
+    for (int i = 0; i < 30; ++i) SendMessage(e, WM_CHAR, 'a' + i % 26, 0);
+    UpdateWindow(parent_);
+    mouse(e, WM_LBUTTONDOWN, 3, 5);
+    mouse(e, WM_LBUTTONUP, 3, 5);
+    // The left edge now shows the end of the text, not its start.
+    EXPECT_GT(LOWORD(static_cast<DWORD>(SendMessage(e, EM_GETSEL, 0, 0))), 20);
+    SendMessage(e, WM_KEYDOWN, VK_HOME, 0);
+    UpdateWindow(parent_);
+    mouse(e, WM_LBUTTONDOWN, 3, 5);
+    mouse(e, WM_LBUTTONUP, 3, 5);
+    EXPECT_EQ(LOWORD(static_cast<DWORD>(SendMessage(e, EM_GETSEL, 0, 0))), 0);
+}
+
 TEST_F(Controls, GetDlgItemTextKeepsToItsRoom) {
     HWND e = make("edit", WS_BORDER, "abcdef", 500);
     (void)e;

@@ -18,6 +18,7 @@ struct EditState : WindowData {
     size_t anchor = 0;  // the other end of the selection
     size_t limit = kDefaultLimit;
     size_t scroll = 0;  // first character shown (single-line)
+    int xscroll = 0;    // pixels scrolled sideways (multi-line without wrapping)
     bool focused = false;
     bool tracking = false;
 };
@@ -159,10 +160,21 @@ void paint(HWND hwnd) {
         int y = 0;
         // Lines wrap at the right edge unless the control scrolls sideways.
         bool wrap = !(w->style & ES_AUTOHSCROLL);
-        for (const Line& line : lines_of(w->text)) {
+        auto lines = lines_of(w->text);
+        if (!wrap) {
+            // Scrolled sideways just far enough to show the caret.
+            const Line& cl = lines[line_of(lines, s.caret)];
+            std::string text = w->text.substr(cl.start, cl.length);
+            int cx = line_x(dc, *w, text, r.right) + TextWidth(dc, std::string_view(text).substr(0, s.caret - cl.start));
+            if (cx - s.xscroll > r.right - kMargin) s.xscroll = cx - r.right + kMargin + 1;
+            if (cx - s.xscroll < kMargin) s.xscroll = std::max(0, cx - kMargin);
+        } else {
+            s.xscroll = 0;
+        }
+        for (const Line& line : lines) {
             std::string text = w->text.substr(line.start, line.length);
             if (!wrap) {
-                draw_line(text, line.start, line_x(dc, *w, text, r.right), y);
+                draw_line(text, line.start, line_x(dc, *w, text, r.right) - s.xscroll, y);
                 y += h;
                 continue;
             }
@@ -284,7 +296,7 @@ void click(HWND hwnd, int x, int y, bool extend) {
         auto lines = lines_of(w->text);
         size_t i = std::min(lines.size() - 1, static_cast<size_t>(std::max(0, y) / h));
         std::string line = w->text.substr(lines[i].start, lines[i].length);
-        pos = lines[i].start + hit(dc, line, x - line_x(dc, *w, line, r.right));
+        pos = lines[i].start + hit(dc, line, x + s.xscroll - line_x(dc, *w, line, r.right));
     } else {
         std::string shown = w->text.substr(std::min(s.scroll, w->text.size()));
         pos = s.scroll + hit(dc, shown, x - kMargin);
@@ -342,6 +354,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (w->text.size() > s.limit) w->text.resize(s.limit);
             s.caret = s.anchor = 0;
             s.scroll = 0;
+            s.xscroll = 0;
             InvalidateRect(hwnd, nullptr, TRUE);
             return r;
         }

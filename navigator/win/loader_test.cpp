@@ -287,17 +287,22 @@ TEST_F(Loader, TheMainWindowStartsMinimisedWithItsIconAndTheLoopRuns) {
     EXPECT_NE(seen.stock, 0);
 }
 
-TEST_F(Loader, CloseDestroysTheWindowAndItsProcedureEndsTheLoop) {
-    desktop_.on_idle = [this]() {
-        if (seen.main && !seen.destroyed) {
-            DesktopEvent e;
-            e.kind = DesktopEvent::Kind::close;
-            for (auto& [id, w] : desktop_.windows) e.window = id;
-            desktop_.script.push_back(e);
-        }
-    };
-    EXPECT_EQ(run(windows_program), 42);
-    EXPECT_EQ(seen.destroyed, 1);
+TEST_F(Loader, CloseAndAltF4DestroyTheWindowAndItsProcedureEndsTheLoop) {
+    for (bool alt_f4 : {false, true}) {
+        seen = Observed{};
+        desktop_.on_idle = [this, alt_f4]() {
+            if (seen.main && !seen.destroyed) {
+                DesktopEvent e;
+                e.kind = alt_f4 ? DesktopEvent::Kind::key_down : DesktopEvent::Kind::close;
+                e.virtual_key = VK_F1 + 3;
+                e.alt = alt_f4;
+                for (auto& [id, w] : desktop_.windows) e.window = id;
+                desktop_.script.push_back(e);
+            }
+        };
+        EXPECT_EQ(run(windows_program), 42) << alt_f4;
+        EXPECT_EQ(seen.destroyed, 1) << alt_f4;
+    }
 }
 
 TEST_F(Loader, IconsDecodeFromTheProgramsResources) {

@@ -621,6 +621,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
             return 0;
+        case WM_SYSKEYDOWN:
+            // Alt+F4 closes the top-level window, as its system menu's Close.
+            if (wParam == VK_F1 + 3 && (lParam & (1 << 29))) {
+                HWND top = win::TopLevelOf(hwnd);
+                if (IsWindowEnabled(top)) PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+            }
+            return 0;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);
