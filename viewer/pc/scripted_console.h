@@ -32,6 +32,7 @@ public:
     // whole pause passes at once.
     void wait(uint64_t ms);
     bool script_empty() const { return script_.empty(); }
+    void clear_script() { script_.clear(); }
 
     // Called when the program waits for input and the script is empty;
     // returns false when there is no more input.
