@@ -381,7 +381,7 @@ TEST_F(Navigator, BadListsAndSettingsNeitherCrashNorHang) {
         std::string list, settings;
         int ints;
     };
-    std::string random(1 << 20, '\0');
+    std::string random(6 << 20, '\0');
     unsigned seed = 5;
     for (char& c : random) c = static_cast<char>((seed = seed * 1103515245 + 12345) >> 16);
     std::string dashes = "title\r\n" + std::string(30, '-') + "\r\n" + std::string(24, '-') + "\r\n";
@@ -448,6 +448,77 @@ TEST_F(Navigator, SettingsInADirectoryLeaveTheCategoriesEmpty) {
     auto d = start(navigator_list().text);
     EXPECT_EQ(d->items(1000).count, 0);
     EXPECT_EQ(d->texts(1001), (std::vector<std::string>{"10", "21", "2F"}));
+    d->ask("click 1006");
+    EXPECT_EQ(d->finish(), 0);
+}
+
+TEST_F(Navigator, UnreadableList) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    write("INTERRUP.LST", navigator_list().text);
+    std::filesystem::permissions(dir_ + "/INTERRUP.LST", std::filesystem::perms::none);
+    Drive d(kDrive, args({dir_ + "/INTERRUP.LST"}), "/");
+    EXPECT_NE(d.ask("controls").find("not found"), std::string::npos);
+    d.ask("click 1");
+    EXPECT_EQ(d.finish(), 0);
+}
+
+TEST_F(Navigator, SearchEdges) {
+    Fixture f = navigator_list();
+    auto d = start(f.text);
+    d->ask("click 1004");
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Introduction", {}},                                 // before the first header: no entry
+        {"Section text. --------B", {"B 10 00          "}},   // from one entry into the next
+        {"GET MODE INT", {}},                                 // needs a blank where the header stands
+        {"code --------", {"D 21 4400 BX=0001"}},             // a blank across the line end into a header
+    };
+    for (const Case& c : cases) {
+        d->ask("type 2000 " + std::string(c.pattern));
+        d->ask("click 2004");
+        EXPECT_EQ(d->texts(2003), c.lines) << c.pattern;
+        d->ask("key Esc");
+        d->ask("click 1004");  // reopened: an empty pattern field
+    }
+    d->ask("key Esc");
+    d->ask("click 1006");
+    EXPECT_EQ(d->finish(), 0);
+}
+
+TEST_F(Navigator, TheCapCountsMatchesOfOtherCategories) {
+    std::string text = "title\r\n" + header('D', "21", "4C") + "INT 21 - DOS\r\n";
+    for (int i = 0; i < 5001; ++i) text += "x\r\n";
+    text += header('V', "21", "00") + "INT 21 - VIDEO\r\nx\r\n";
+    auto d = start(text);
+    ListBox categories = d->items(1000);
+    d->ask("select 1000 " + std::to_string(index_of(categories, "video")));
+    d->ask("click 1004");
+    int before = d->beeps();
+    d->ask("type 2000 x");
+    d->ask("click 2004");
+    EXPECT_EQ(d->beeps() - before, 1);
+    EXPECT_EQ(d->items(2003).count, 0) << "the video match is the 5002nd";
+    d->ask("click 2005");
+    d->ask("click 1006");
+    EXPECT_EQ(d->finish(), 0);
+}
+
+TEST_F(Navigator, ListGoneSinceStartUp) {
+    Fixture f = navigator_list();
+    auto d = start(f.text);
+    ASSERT_EQ(d->caption(), "Interrupt List, Release 99 (test)");  // loaded
+    std::filesystem::remove(dir_ + "/INTERRUP.LST");
+    d->ask("select 1002 1");
+    EXPECT_EQ(d->items(1003).count, 0);
+    d->ask("click 1004");
+    d->ask("type 2000 INT");
+    d->ask("click 2004");
+    EXPECT_EQ(d->items(2003).count, 0);
+    EXPECT_EQ(d->ask("windows").find("messagebox"), std::string::npos);
+    d->ask("click 2005");
     d->ask("click 1006");
     EXPECT_EQ(d->finish(), 0);
 }

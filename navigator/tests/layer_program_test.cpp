@@ -1,0 +1,105 @@
+// The whole program run by the loader on a test desktop: its two entries,
+// the start-up guard, a failing task start, and the main window.
+#include "inspect.h"
+#include "layer_fixture.h"
+#include "task.h"
+#include "test_desktop.h"
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/zepko-program-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        std::ofstream(dir_ + "/INTERRUP.LST", std::ios::binary) << "List title\r\n--------D-214C--------------\r\nx\r\n";
+        options_.program_path = dir_ + "/zepko";
+        options_.command_line = host::dos_path_of(dir_);
+        options_.lock_dir = dir_;
+        options_.standard_output = [this](const char* text, size_t n) { output_.append(text, n); };
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // Runs the program; at its first wait for input `inside` looks at it and
+    // then the navigator is left with Exit.
+    int run(std::function<void()> inside = {}) {
+        bool done = false;
+        desktop_.on_idle = [&] {
+            if (done) return;
+            done = true;
+            if (inside) inside();
+            HWND active = win::ActiveWindow();
+            PostMessage(active, WM_COMMAND, kExitButton, 0);
+        };
+        return win::RunTask(desktop_, win::ProgramImage, options_);
+    }
+
+    std::string dir_, output_;
+    win::TaskOptions options_;
+    win::test::ActiveDesktop desktop_;
+};
+
+TEST_F(Program, WithoutWindowsTheDosPartRuns) {
+    options_.windows_present = false;
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(output_, "\r\n> This program requires Microsoft Windows < \r\n");
+}
+
+TEST_F(Program, StartUpGuardAndFailingTaskStart) {
+    struct Case {
+        WORD stack_offset, stack_limit;
+        int code;
+        const char* output;
+    };
+    const Case cases[] = {
+        {0x4FFE, 0, 2, "\r\n> Run DORAM first <\r\n"},
+        {0x4FFC, 0xFF00, 255, ""},  // the stack limit plus 256 does not fit in 16 bits
+        {0x4FFC, 0xFEFF, 0, ""},
+    };
+    for (const Case& c : cases) {
+        output_.clear();
+        options_.stack_offset = c.stack_offset;
+        options_.stack_limit = c.stack_limit;
+        EXPECT_EQ(run(), c.code) << c.stack_offset << " " << c.stack_limit;
+        EXPECT_EQ(output_, c.output);
+    }
+}
+
+TEST_F(Program, MainWindowIsAlwaysAnIconOfThreeQuartersOfTheScreen) {
+    struct Case {
+        int width, height, show;
+        int expect_w, expect_h;
+    };
+    const Case cases[] = {{640, 480, SW_SHOWMAXIMIZED, 480, 360}, {1024, 768, SW_SHOWNORMAL, 768, 576}};
+    for (const Case& c : cases) {
+        desktop_.width = c.width;
+        desktop_.height = c.height;
+        options_.show_state = c.show;
+        bool seen = false;
+        EXPECT_EQ(run([&] {
+                      for (const win::WindowInfo& w : win::TopLevelWindows()) {
+                          if (w.class_name != "MainClass") continue;
+                          seen = true;
+                          EXPECT_TRUE(w.minimized);
+                          EXPECT_EQ(w.caption, "ZEPKO V1.00");
+                          EXPECT_EQ(w.rect.right - w.rect.left, c.expect_w);
+                          EXPECT_EQ(w.rect.bottom - w.rect.top, c.expect_h);
+                          EXPECT_FALSE(w.enabled) << "owner of the running navigator";
+                      }
+                      EXPECT_EQ(NavigatorDialog, win::ActiveWindow());
+                  }),
+                  0);
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST_F(Program, WithoutItsModuleRecordTheNavigatorIsNotShown) {
+    // A program path too long for the module record's length byte leaves the
+    // record empty: the settings path cannot be built and the program ends.
+    std::string deep = dir_;
+    while (deep.size() < 300) deep += "/sub";
+    std::filesystem::create_directories(deep);
+    options_.program_path = deep + "/zepko";
+    bool navigator = false;
+    EXPECT_EQ(run([&] { navigator = true; }), 0);
+    EXPECT_FALSE(navigator);
+}
