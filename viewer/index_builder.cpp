@@ -5,7 +5,7 @@
 // The index is written under a temporary name in the list directory and
 // takes its own name only when it is complete, so a build that is broken off
 // or whose writes fail never leaves a short INTERRUP.IDX for later starts.
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 #include "viewer/vektab.h"
@@ -32,6 +32,158 @@ void strip_line_end(char* line) {
     size_t length = std::strlen(line);
     while (length && is_line_end(line[length - 1])) line[--length] = 0;
 }
+
+// Finds the header lines of one list file as the line-by-line reading with
+// fgets into the 128-byte buffer finds them: the file falls into pieces that
+// run up to and including the next LF but hold at most 127 bytes (NUL bytes
+// included), and a piece is tested as a line of its own.
+//
+// Rather than cut every line, it looks for runs of eight dashes, as grep
+// does: it tests one byte in eight, and only where that byte is a dash does
+// it work out whether a piece starts in the run. Pieces start at a line start
+// and then every 127 bytes until the next LF; `anchor` is a piece start with
+// no LF between it and the part of the file in the buffer, so the start of
+// the line around a run is found by looking back only as far as the buffer
+// holds.
+class header_scanner {
+public:
+    static constexpr size_t capacity = 32768;
+    static constexpr long piece_limit = line_buffer_size - 1;  // 127
+    static constexpr long run_limit = capacity / 2;
+
+    header_scanner(dos::FILE* file, char* buffer) : file_(file), buffer_(buffer) {}
+
+    // Calls found(offset, header, header_length, title) for each header
+    // piece; title is the piece after it (the header itself at the end of
+    // the file), as a NUL-terminated line.
+    template <class Found>
+    void run(Found&& found) {
+        long start = 0;  // no header piece starts before this
+        long i = start + 7;
+        for (;;) {
+            ensure(i, 3 * piece_limit, std::max(start, i - 7));
+            if (i >= data_end()) return;
+            // One byte in eight, as far as the buffer holds what a header
+            // found there would need.
+            const long stop = at_end_ ? data_end() : data_end() - 3 * piece_limit + 1;
+            while (i < stop && at(i) != '-') i += 8;
+            if (i >= stop) continue;
+            // The run of dashes around i: no further left than start and
+            // the byte after the last one tested, and no longer than half
+            // the buffer (a longer run is taken up again where this part
+            // ends).
+            long low = std::max(start, i - 7);
+            long a = i;
+            while (a > low && at(a - 1) == '-') --a;
+            long b = i + 1;
+            bool cut = false;
+            for (;;) {
+                ensure(b, 1, a);
+                if (b >= data_end() || at(b) != '-') break;
+                if (b - a >= run_limit) {
+                    cut = true;
+                    break;
+                }
+                ++b;
+            }
+            // The pieces that start in the run with eight of its dashes.
+            anchor_ = line_start(a);
+            long piece = anchor_ + (a - anchor_ + piece_limit - 1) / piece_limit * piece_limit;
+            bool taken = false;
+            for (; piece + 8 <= b; piece += piece_limit) {
+                ensure(piece, 3 * piece_limit, a);
+                if (is_header_piece(piece)) {
+                    start = take_header(piece, found);
+                    anchor_ = start;
+                    i = start + 7;
+                    taken = true;
+                    break;
+                }
+            }
+            if (taken) continue;
+            i = cut ? b : b + 8;
+        }
+    }
+
+private:
+    char at(long pos) const { return buffer_[pos - base_]; }
+    long data_end() const { return base_ + static_cast<long>(end_); }
+
+    // Makes the buffer hold [pos, pos + need) or up to the end of the file,
+    // keeping nothing before keep_from.
+    void ensure(long pos, long need, long keep_from) {
+        while (!at_end_ && pos + need > data_end()) refill(keep_from);
+    }
+
+    void refill(long keep_from) {
+        // The last LF in what is let go moves the anchor to the line after it.
+        long from = std::max(anchor_, base_);
+        for (long p = keep_from - 1; p >= from; --p) {
+            if (at(p) == '\n') {
+                anchor_ = p + 1;
+                break;
+            }
+        }
+        size_t drop = static_cast<size_t>(keep_from - base_);
+        std::memmove(buffer_, buffer_ + drop, end_ - drop);
+        end_ -= drop;
+        base_ = keep_from;
+        while (end_ < capacity && !at_end_) {
+            size_t got = dos::fread(buffer_ + end_, 1, capacity - end_, file_);
+            if (got == 0) at_end_ = true;
+            end_ += got;
+        }
+    }
+
+    // The start of the piece chain that pos lies in: after the last LF
+    // before pos, or the anchor when there is none since it.
+    long line_start(long pos) const {
+        for (long p = pos - 1; p >= std::max(anchor_, base_); --p)
+            if (at(p) == '\n') return p + 1;
+        return anchor_;
+    }
+
+    // Column 9 a dash and column 8 neither '!' nor the LF that would end the
+    // piece before column 9.
+    bool is_header_piece(long pos) const {
+        return pos + 9 < data_end() && at(pos + 8) != '!' && at(pos + 8) != '\n' && at(pos + 9) == '-';
+    }
+
+    long piece_length(long pos) const {
+        long limit = std::min(piece_limit, data_end() - pos);
+        for (long k = 0; k < limit; ++k)
+            if (at(pos + k) == '\n') return k + 1;
+        return limit;
+    }
+
+    template <class Found>
+    long take_header(long pos, Found&& found) {
+        char header[line_buffer_size];
+        char title[line_buffer_size];
+        long header_length = piece_length(pos);
+        std::memcpy(header, buffer_ + (pos - base_), static_cast<size_t>(header_length));
+        header[header_length] = 0;
+        long next = pos + header_length;
+        if (next < data_end()) {
+            long title_length = piece_length(next);
+            std::memcpy(title, buffer_ + (next - base_), static_cast<size_t>(title_length));
+            title[title_length] = 0;
+            next += title_length;
+        } else {
+            // The header line ends the file: it serves as its own title.
+            std::memcpy(title, header, static_cast<size_t>(header_length) + 1);
+        }
+        found(pos, header, static_cast<uint32_t>(header_length), title);
+        return next;
+    }
+
+    dos::FILE* file_;
+    char* buffer_;
+    long base_ = 0;    // file offset of buffer_[0]
+    size_t end_ = 0;   // bytes in the buffer
+    bool at_end_ = false;
+    long anchor_ = 0;
+};
 
 struct index_output {
     dos::FILE* file;
@@ -73,10 +225,10 @@ bool is_header_line(const char* line, uint32_t length) {
 
 uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header,
                            uint32_t header_length, const char* title_line) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%08lX", static_cast<unsigned long>(static_cast<uint32_t>(offset)));
+    // "%08lX" of the offset.
     out[0] = part_letter;
-    std::memcpy(out + 1, digits, 8);
+    uint32_t value = static_cast<uint32_t>(offset);
+    for (int i = 8; i >= 1; --i, value >>= 4) out[i] = "0123456789ABCDEF"[value & 15];
     out[9] = ' ';
     out[10] = ' ';
     out[11] = header_column(header, header_length, 10);
@@ -137,9 +289,8 @@ void build_index() {
     dos::fclose(probe);
 
     uint32_t count = 0;
-    char line[line_buffer_size];
-    char header[line_buffer_size];
     char out[ref_row_width + 2];
+    static char read_buffer[header_scanner::capacity];
     for (;;) {
         dos::FILE* in = dos::fopen(list_path, "rb");
         if (!in) {
@@ -148,29 +299,15 @@ void build_index() {
             return;
         }
         dos::printf("%c", letter);
-        long offset = 0;
-        while (dos::fgets(line, line_buffer_size, in)) {
-            long after = dos::ftell(in);
-            uint32_t length = static_cast<uint32_t>(after - offset);
-            if (is_header_line(line, length)) {
-                ++count;
-                std::memcpy(header, line, length);
-                header[length] = 0;
-                const char* title = line;
-                if (dos::fgets(line, line_buffer_size, in)) {
-                    after = dos::ftell(in);
-                } else {
-                    // The header line ends the file: it serves as its own title.
-                    std::memcpy(line, header, length + 1);
-                }
-                strip_line_end(line);
-                uint16_t n = format_index_line(out, letter, static_cast<int32_t>(offset), header, length, title);
-                out[n++] = '\r';
-                out[n++] = '\n';
-                index.write(out, n);
-            }
-            offset = after;
-        }
+        header_scanner scanner(in, read_buffer);
+        scanner.run([&](long offset, const char* header, uint32_t header_length, char* title) {
+            ++count;
+            strip_line_end(title);
+            uint16_t n = format_index_line(out, letter, static_cast<int32_t>(offset), header, header_length, title);
+            out[n++] = '\r';
+            out[n++] = '\n';
+            index.write(out, n);
+        });
         dos::fclose(in);
         if (single) {
             index.finish();

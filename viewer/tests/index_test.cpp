@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <random>
+#include <vector>
 #include <string>
 
 #include "viewer/tests/support.h"
@@ -184,6 +187,71 @@ TEST_F(IndexBuild, ReplacesALeftoverTemporaryFile) {
     EXPECT_EQ(build(), -1);
     EXPECT_EQ(read_file("interrup.idx"), " 00000000  00 -- -- A> only\r\n");
     EXPECT_FALSE(exists("interrup.$$$"));
+}
+
+}  // namespace
+}  // namespace vektab::test
+
+namespace vektab::test {
+namespace {
+
+// The build as the line-by-line reading gives it: pieces of at most 127
+// bytes up to and including each LF, every piece tested as a line.
+std::string reference_index(const std::string& file, char letter) {
+    std::vector<std::pair<size_t, size_t>> pieces;  // start, length
+    for (size_t pos = 0; pos < file.size();) {
+        size_t limit = std::min<size_t>(127, file.size() - pos);
+        size_t lf = file.find('\n', pos);
+        size_t length = (lf != std::string::npos && lf - pos < limit) ? lf - pos + 1 : limit;
+        pieces.push_back({pos, length});
+        pos += length;
+    }
+    std::string out;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        auto [start, length] = pieces[k];
+        std::string header = file.substr(start, length);
+        if (!is_header_line(header.c_str(), static_cast<uint32_t>(length))) continue;
+        std::string title = header;
+        if (k + 1 < pieces.size()) {
+            ++k;
+            title = file.substr(pieces[k].first, pieces[k].second);
+        }
+        title = title.c_str();  // the line buffer's string ends at a NUL
+        while (!title.empty() && (title.back() == '\r' || title.back() == '\n')) title.pop_back();
+        char line[ref_row_width + 2];
+        uint16_t n = format_index_line(line, letter, static_cast<int32_t>(start), header.c_str(),
+                                       static_cast<uint32_t>(length), title.c_str());
+        out.append(line, n);
+        out += "\r\n";
+    }
+    return out;
+}
+
+TEST_F(IndexBuild, FindsEveryHeaderPieceTheLineReadingFinds) {
+    // Lists made of the pieces that matter: header lines, dash runs of every
+    // length, lines about 127 bytes long, NUL bytes, lone CR, and sizes
+    // around the builder's 32 KB reads.
+    std::mt19937 random(12345);
+    const std::string parts[] = {
+        "--------A-21------------------\r\n", "--------!---Section---\r\n", "--------", "-", "--", "---------",
+        "\r\n", "\n", "\r", std::string(1, '\0'), "INT 21 - title text\r\n", "plain body text\tand a tab\r\n",
+        "--------B-", "x", std::string(126, '-'), std::string(127, '-'), std::string(128, '-'),
+        std::string(300, '-') + "\r\n", std::string(126, 'y') + "\r\n", std::string(127, 'y'),
+        "--------\n-", "--------c-1", "--------D-2130", std::string(20000, '-'),
+    };
+    for (int round = 0; round < 80; ++round) {
+        std::string list;
+        size_t target = round < 20 ? random() % 400 : 32768 * (1 + round % 3) + random() % 800 - 400;
+        while (list.size() < target) {
+            const std::string& part = parts[random() % std::size(parts)];
+            if (part.size() < 10000 || round % 5 == 0) list += part;
+        }
+        if (round % 7 == 0) list.resize(target);
+        write_file("INTERRUP.LST", list);
+        std::filesystem::remove(host("interrup.idx"));
+        ASSERT_EQ(build(), -1);
+        ASSERT_EQ(read_file("interrup.idx"), reference_index(list, ' ')) << "round " << round;
+    }
 }
 
 }  // namespace
