@@ -88,7 +88,10 @@ SdlDesktop::SdlDesktop() {
     if (SDL_GetDisplayBounds(0, &display_) != 0) display_ = SDL_Rect{0, 0, 1024, 768};
     float dpi = 0;
     if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0) dpi = 0;
-    scale_ = ChooseScale(std::getenv("ZEPKO_SCALE"), dpi);
+    // A Wayland compositor scales windows by its own factor for high-DPI
+    // outputs (SDL draws at the output's pixels): scaling again would make
+    // them twice too large.
+    scale_ = ChooseScale(std::getenv("ZEPKO_SCALE"), driver == "wayland" ? 96.0f : dpi);
     // Whole-number scales keep the pixels sharp; others are smoothed.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, scale_ == std::floor(scale_) ? "nearest" : "linear");
     arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
