@@ -63,9 +63,9 @@ Outcome Shell(const std::string& command, const std::string& input = "") {
 
 // zepko-drive with its own lock directory, so that runs do not see each
 // other as a previous instance.
-Outcome Drive(const std::string& args, const std::string& commands) {
+Outcome Drive(const std::string& args, const std::string& commands, const std::string& env = "") {
     const std::string dir = OwnDir();
-    return Shell("cd " + dir + " && WIN16_LOCK_DIR=" + dir + " " + kBin + "/zepko-drive " + args, commands);
+    return Shell("cd " + dir + " && " + env + " WIN16_LOCK_DIR=" + dir + " " + kBin + "/zepko-drive " + args, commands);
 }
 
 std::vector<std::string> Lines(const std::string& s) {
@@ -84,6 +84,26 @@ TEST(ZepkoStart, WithoutADisplayTheDosPartRuns) {
         const Outcome r = Shell(env + kBin + "/zepko " + kSamples + "/list");
         EXPECT_EQ(r.out, "\r\n> This program requires Microsoft Windows < \r\n") << env;
         EXPECT_EQ(r.status, 1) << env;
+    }
+}
+
+TEST(ZepkoDrive, StartUpFailuresShowAsTheirOutputAndExitStatus) {
+    struct Case {
+        const char* env;
+        const char* out;
+        int status;
+    };
+    const Case cases[] = {
+        // The loader's stack offset of the start-up guard: the DOS message,
+        // passed on as the program's standard output.
+        {"WIN16_STACK_OFFSET=0x4FFE", "{\"stdout\": \"\\r\\n> Run DORAM first <\\r\\n\"}\n{\"exit\": 2}\n", 2},
+        // A stack limit the task's start-up cannot accept: nothing shown.
+        {"WIN16_STACK_LIMIT=0xFF00", "{\"exit\": 255}\n", 255},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Drive(kSamples + "/list", "windows\n", c.env);
+        EXPECT_EQ(r.out, c.out) << c.env;
+        EXPECT_EQ(r.status, c.status) << c.env;
     }
 }
 
