@@ -2,9 +2,21 @@
 
 namespace front {
 
+int pc_colour_256(int colour) {
+    // Levels 00, 55, AA, FF of the adapter land on the cube's 00, 5F, AF,
+    // FF; the two greys on the grey ramp.
+    static constexpr int palette[16] = {16, 19, 34, 37, 124, 127, 130, 248,
+                                        240, 63, 83, 87, 203, 207, 227, 231};
+    return palette[colour & 15];
+}
+
 CellStyle style_of(uint8_t a, Depth depth) {
     CellStyle s;
     switch (depth) {
+    case Depth::colours256:
+        s.fg = pc_colour_256(a & 0x0F);
+        s.bg = pc_colour_256(((a >> 4) & 0x07) | (a & 0x80 ? 8 : 0));
+        break;
     case Depth::colours16:
         s.fg = bios_to_ansi(a & 0x0F);
         s.bg = bios_to_ansi((a >> 4) & 0x07) | (a & 0x80 ? 8 : 0);

@@ -167,8 +167,8 @@ bool Terminal::start(std::string& error) {
     leaveok(stdscr, TRUE);
     curs_set(0);
     if (has_colors() && start_color() == OK && COLORS >= 8) {
-        depth_ = COLORS >= 16 ? Depth::colours16 : Depth::colours8;
-        pairs_.assign(256, 0);
+        depth_ = COLORS >= 256 ? Depth::colours256 : COLORS >= 16 ? Depth::colours16 : Depth::colours8;
+        pairs_.assign(256 * 256, 0);
     } else {
         depth_ = Depth::mono;
     }
@@ -236,7 +236,7 @@ void Terminal::write_stdout(const char* text, size_t length) {
 
 short Terminal::pair_for(int fg, int bg) {
     if (depth_ == Depth::mono) return 0;
-    int key = (fg & 15) * 16 + (bg & 15);
+    int key = (fg & 255) * 256 + (bg & 255);
     if (pairs_[key]) return pairs_[key];
     if (next_pair_ >= COLOR_PAIRS) return 0;  // out of pairs: the terminal's default colours
     init_pair(next_pair_, static_cast<short>(fg), static_cast<short>(bg));

@@ -42,13 +42,13 @@ private:
     void decode_input();
 
     bool started_ = false;
-    Depth depth_ = Depth::colours16;
+    Depth depth_ = Depth::colours256;
     bool utf8_ = true;
     std::vector<uint16_t> shadow_;  // what the terminal shows, cell by cell
     bool shadow_valid_ = false;
     uint16_t rows_ = 0, cols_ = 0;
     const uint8_t* last_cells_ = nullptr;
-    std::vector<short> pairs_;      // fg * 16 + bg -> colour pair, 0 when not yet made
+    std::vector<short> pairs_;      // fg * 256 + bg -> colour pair, 0 when not yet made
     short next_pair_ = 1;
     std::string input_;             // bytes read and not yet decoded
     std::deque<uint16_t> keys_;     // decoded keys the BIOS buffer had no room for

@@ -22,6 +22,11 @@ TEST(Colours, EachDepthKeepsWhatItCanShow) {
         Depth depth;
         CellStyle expected;
     } cases[] = {
+        // 256 colours: the adapter's own shades; bit 7 is a bright background.
+        {0x06, Depth::colours256, {130, 16}},  // brown (#AF5F00) on black
+        {0x1E, Depth::colours256, {227, 19}},  // yellow on blue
+        {0x07, Depth::colours256, {248, 16}},  // light grey on black
+        {0x8F, Depth::colours256, {231, 240}}, // white on dark grey
         // Sixteen colours: as they are; bit 7 is a bright background.
         {0x1E, Depth::colours16, {11, 4}},  // yellow (bright brown) on blue
         {0x13, Depth::colours16, {6, 4}},   // cyan on blue
