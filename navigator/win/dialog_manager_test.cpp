@@ -355,11 +355,18 @@ TEST_F(DialogManager, CtlColorIsAskedOfTheParentBeforeEachControlPaints) {
         .item(5, 30, 60, 30, 11, kChild | WS_BORDER | WS_TABSTOP, DLGCLASS_LISTBOX, "")
         .item(70, 5, 40, 14, 12, kChild | WS_TABSTOP | BS_PUSHBUTTON, DLGCLASS_BUTTON, "&Push");
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-    handler() = [red](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        if (message == WM_INITDIALOG) return 1;
+    HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+    HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+    handler() = [=](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_INITDIALOG) return 0;  // no focus: the edit's text is not shown selected
         if (message == WM_CTLCOLOR) {
             SetTextColor(static_cast<HDC>(wParam), RGB(0, 0, 255));
-            return HIWORD(static_cast<DWORD>(lParam)) == CTLCOLOR_DLG ? red : 0;
+            switch (HIWORD(static_cast<DWORD>(lParam))) {
+                case CTLCOLOR_DLG: return red;
+                case CTLCOLOR_EDIT: return green;
+                case CTLCOLOR_LISTBOX: return grey;
+                default: return 0;  // the system's colours
+            }
         }
         return 0;
     };
@@ -371,10 +378,23 @@ TEST_F(DialogManager, CtlColorIsAskedOfTheParentBeforeEachControlPaints) {
     std::vector<WORD> expected = {CTLCOLOR_DLG, CTLCOLOR_STATIC, CTLCOLOR_EDIT, CTLCOLOR_LISTBOX, CTLCOLOR_BTN};
     ASSERT_GE(types.size(), expected.size());
     EXPECT_EQ(std::vector<WORD>(types.begin(), types.begin() + 5), expected);
-    // The dialog's brush was used for its background.
-    ASSERT_FALSE(pixels.empty());
-    EXPECT_EQ(pixels[static_cast<size_t>(70) * 300 + 290], 0xFF0000u);
+    // Each brush was used for its part: the dialog at (290, 150), the edit
+    // control's inside at (100, 35), the list box's at (100, 100); the
+    // label took the system's white.
+    ASSERT_EQ(pixels.size(), 300u * 160u);
+    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * 300 + x]; };
+    EXPECT_EQ(at(290, 150), 0xFF0000u);
+    EXPECT_EQ(at(100, 35), 0x00FF00u);
+    EXPECT_EQ(at(100, 100), 0x808080u);
+    EXPECT_EQ(at(100, 11), 0xFFFFFFu);
+    bool blue_text = false;
+    for (int x = 12; x < 130; ++x) {
+        for (int y = 31; y < 54; ++y) blue_text = blue_text || at(x, y) == 0x0000FFu;
+    }
+    EXPECT_TRUE(blue_text);  // the edit's text in the colour its parent chose
     DeleteObject(red);
+    DeleteObject(green);
+    DeleteObject(grey);
 }
 
 }  // namespace
