@@ -104,7 +104,19 @@ for sig in TERM INT HUP; do
     start_shell 80 25 xterm-256color
     tm send-keys -t t "sh -c 'echo \$\$ > pid; exec ./vektab'; echo EXIT=\$?" Enter
     wait_for '^INT AH AL'
-    kill -s "$sig" "$(cat "$work/pid")"
+    pid=$(cat "$work/pid")
+    if [ "$sig" = TERM ]; then
+        # Waiting at a prompt, whose mark blinks by polling the keyboard,
+        # costs almost no processor time.
+        tm send-keys -t t F2
+        wait_for '^Enter string to search for:'
+        read -r -a before < "/proc/$pid/stat"
+        sleep 2
+        read -r -a after < "/proc/$pid/stat"
+        ticks=$(( after[13] + after[14] - before[13] - before[14] ))
+        [ "$ticks" -lt 30 ] || fail "the prompt used $ticks ticks of processor time in 2 s"
+    fi
+    kill -s "$sig" "$pid"
     case $sig in TERM) want=143 ;; INT) want=130 ;; HUP) want=129 ;; esac
     wait_for "^EXIT=$want\$"
     screen | grep 'INT AH AL' >/dev/null && fail "SIG$sig left the viewer's screen showing"
