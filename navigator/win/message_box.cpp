@@ -153,9 +153,12 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         x += win::kButtonWidth + win::kButtonGap;
     }
     SendMessage(box, DM_SETDEFID, static_cast<WPARAM>(buttons[default_index].id), 0);
-    win::running().push_back({type});
+    // Popped on every way out, the task's end (DOS 4Ch) inside the box included.
+    struct Entry {
+        explicit Entry(UINT type) { win::running().push_back({type}); }
+        ~Entry() { win::running().pop_back(); }
+    } entry(type);
     SetFocus(default_button);
     int result = win::RunModalDialog(box, owner_top);
-    win::running().pop_back();
     return result < 0 ? 0 : result;
 }
