@@ -228,6 +228,7 @@ TEST_F(Streams, WbReplacesAnExistingFileWhateverItsCase) {
 }
 
 TEST_F(Streams, AFullDiskIsReportedNotSwallowed) {
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
     dos::FILE* f = dos::fopen("/dev/full", "wb");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(dos::fputs("buffered", f), 0);  // held in the buffer for now
