@@ -31,9 +31,10 @@ char* lookahead_bytes() { return page_buffer + chunk_size; }
 
 // Reference rows: the line as it stands, cut or padded to 90 characters.
 void build_ref_row(char* row, const char* text, uint32_t length) {
-    uint32_t i = 0;
-    for (; i < length && i < 90 && text[i]; ++i) row[i] = text[i];
-    for (; i < 90; ++i) row[i] = ' ';
+    uint32_t count = length < 90 ? length : 90;
+    if (const void* nul = std::memchr(text, 0, count)) count = static_cast<uint32_t>(static_cast<const char*>(nul) - text);
+    std::memcpy(row, text, count);
+    std::memset(row + count, ' ', 90 - count);
     row[90] = 0;
 }
 
@@ -88,13 +89,10 @@ uint16_t read_chunk(list_window& w) {
         }
     }
     uint16_t lines = 0;
-    for (size_t i = 0; i < got;) {
-        if (is_line_end(page_buffer[i])) {
-            ++lines;
-            while (i < got && is_line_end(page_buffer[i])) ++i;
-        } else {
-            ++i;
-        }
+    const uint32_t size = static_cast<uint32_t>(got);
+    for (uint32_t i = find_line_end(page_buffer, 0, size); i < size; i = find_line_end(page_buffer, i, size)) {
+        ++lines;
+        while (i < size && is_line_end(page_buffer[i])) ++i;
     }
     return lines;
 }

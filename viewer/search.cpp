@@ -41,18 +41,24 @@ char ref_search[input_size];
 char detail_search[input_size];
 
 int16_t match_ignoring_case(const char* text, const char* pattern) {
-    const auto* t = reinterpret_cast<const uint8_t*>(text);
     const auto* p = reinterpret_cast<const uint8_t*>(pattern);
     if (!p[0]) return -1;
+    const size_t text_length = std::strlen(text);
+    const size_t pattern_length = std::strlen(pattern);
+    if (pattern_length > text_length) return -1;
+    // The two bytes that fold to the pattern's first one (one when it is
+    // not in the folded range), found eight at a time.
     const uint8_t first = fold_table[p[0]];
-    for (; *t; ++t) {
-        if (fold_table[*t] != first) continue;
+    const uint8_t other = first >= 0x40 && first <= 0x5A ? static_cast<uint8_t>(first + 0x20) : first;
+    const auto last_start = static_cast<uint32_t>(text_length - pattern_length);
+    for (uint32_t s = 0;; ++s) {
+        s = find_either(text, s, last_start + 1, first, other);
+        if (s > last_start) return -1;
+        const auto* t = reinterpret_cast<const uint8_t*>(text) + s;
         size_t k = 1;
-        while (p[k] && t[k] && fold_table[t[k]] == fold_table[p[k]]) ++k;
-        if (!p[k]) return 0;
-        if (!t[k]) return -1;  // the text ran out before the pattern did
+        while (k < pattern_length && fold_table[t[k]] == fold_table[p[k]]) ++k;
+        if (k == pattern_length) return 0;
     }
-    return -1;
 }
 
 int16_t search_loaded(list_window& w, const char* pattern) {
@@ -81,8 +87,9 @@ uint16_t scan_chunk(list_window& w) {
         w.kind->index_rules, n, scan_capacity, [&](uint16_t k, const char* text, uint32_t length) {
             // The line is copied whole; a long one runs on into the rows
             // after it, which the next lines overwrite from their own starts.
-            uint32_t count = 0;
-            while (count < length && text[count]) ++count;
+            uint32_t count = length;
+            if (const void* nul = std::memchr(text, 0, length))
+                count = static_cast<uint32_t>(static_cast<const char*>(nul) - text);
             uint32_t at = uint32_t(k) * scan_row_width;
             if (at + count + 1 > scan_area_size) search_overrun(area, k);
             std::memcpy(area + at, text, count);

@@ -151,6 +151,10 @@ int main(int argc, char** argv) {
     timing search = best_of(
         rounds * 5, [] { vektab::window_home(vektab::ref_window); },
         [] { vektab::search_file(vektab::ref_window, "no such words anywhere"); });
+    if (std::getenv("VEKTAB_BENCH_SEARCH_ONLY")) {
+        for (int k = 0; k < rounds; ++k) vektab::search_file(vektab::ref_window, "no such words anywhere");
+        return 0;
+    }
     std::printf("End:                  %7.3f ms wall, %7.3f ms cpu\n", end.wall, end.cpu);
     std::printf("Home:                 %7.3f ms wall, %7.3f ms cpu\n", home.wall, home.cpu);
     std::printf("search to the end:    %7.3f ms wall, %7.3f ms cpu\n", search.wall, search.cpu);

@@ -223,3 +223,51 @@ TEST_F(Search, ALongScanLineRunsOnIntoTheNextRows) {
 
 }  // namespace
 }  // namespace vektab::test
+
+#include <random>
+
+#include "viewer/list_walk.h"
+
+namespace vektab::test {
+namespace {
+
+// The matching rule as it reads: every start position, byte by byte.
+int16_t plain_match(const std::string& text, const std::string& pattern) {
+    if (pattern.empty()) return -1;
+    for (size_t s = 0; s + pattern.size() <= text.size(); ++s) {
+        size_t k = 0;
+        while (k < pattern.size() &&
+               fold_table[static_cast<uint8_t>(text[s + k])] == fold_table[static_cast<uint8_t>(pattern[k])])
+            ++k;
+        if (k == pattern.size()) return 0;
+    }
+    return -1;
+}
+
+TEST(MatchIgnoringCase, AgreesWithThePlainRuleOnRandomText) {
+    std::mt19937 random(7);
+    const char alphabet[] = "aAbB@`zZ{[ \t\x84\x8E-";
+    for (int round = 0; round < 20000; ++round) {
+        std::string text, pattern;
+        for (int n = random() % 100; n > 0; --n) text += alphabet[random() % (sizeof alphabet - 1)];
+        for (int n = 1 + random() % 4; n > 0; --n) pattern += alphabet[random() % (sizeof alphabet - 1)];
+        ASSERT_EQ(match_ignoring_case(text.c_str(), pattern.c_str()), plain_match(text, pattern))
+            << text << " / " << pattern;
+    }
+}
+
+TEST(FindEither, FindsTheFirstOfTwoBytesAtEveryAlignment) {
+    std::mt19937 random(9);
+    for (int round = 0; round < 5000; ++round) {
+        std::string bytes(random() % 70, 'x');
+        for (char& c : bytes)
+            if (random() % 23 == 0) c = random() % 2 ? '\r' : '\n';
+        uint32_t from = bytes.empty() ? 0 : static_cast<uint32_t>(random() % bytes.size());
+        uint32_t expected = from;
+        while (expected < bytes.size() && bytes[expected] != '\r' && bytes[expected] != '\n') ++expected;
+        ASSERT_EQ(find_line_end(bytes.data(), from, static_cast<uint32_t>(bytes.size())), expected);
+    }
+}
+
+}  // namespace
+}  // namespace vektab::test
