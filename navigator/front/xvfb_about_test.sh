@@ -31,7 +31,7 @@ for n in $(seq 90 140); do
   if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
 done
 [ -n "$display" ] || fail "no free display number"
-Xvfb "$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 1600x1200x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 100); do
@@ -41,8 +41,6 @@ done
 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 mkdir -p "$work/locks"
-WIN16_LOCK_DIR="$work/locks" ZEPKO_SCALE=1 SDL_AUDIODRIVER=dummy "$zepko" "$list" >"$work/zepko.log" 2>&1 &
-zepko_pid=$!
 
 find_window() {  # NAME [TRIES] -> id of the shown window, waiting up to TRIES x 50 ms
   for _ in $(seq "${2:-200}"); do
@@ -54,35 +52,54 @@ find_window() {  # NAME [TRIES] -> id of the shown window, waiting up to TRIES x
   return 1
 }
 
-# The navigator's caption is the list's first line once loaded: find it by
-# its size (316 x 226 dialog units) instead.
-nav=""
-for _ in $(seq 200); do
-  for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    if [ "$WIDTH" = 632 ] && [ "$HEIGHT" = 452 ]; then nav=$id; break 2; fi
-  done
-  sleep 0.05
-done
-[ -n "$nav" ] || fail "the navigator did not show"
+pixel() {  # X Y -> R,G,B of the screenshot
+  convert "$work/screen.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+}
 
-# The About button: 276,23 34x15 dialog units, base units 8 and 16. A slow
-# machine (or a sanitizer build) may still be loading the list when the
-# window shows: the click is tried again a few times.
-about=""
-for _ in 1 2 3 4; do
-  xdotool mousemove --window "$nav" $(( (276 + 17) * 2 )) $(( (23 + 7) * 2 )) click 1
-  about=$(find_window "About ZEPKO" 60) && break
-done
-[ -n "$about" ] || fail "the About box did not open"
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$about")"
-[ "$WIDTH" = 400 ] && [ "$HEIGHT" = 228 ] || fail "About box is ${WIDTH}x${HEIGHT}, not 400x228"
-import -window root "$work/screen.png" || fail "import failed"
-pixel() { convert "$work/screen.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
-for point in "$((X + 3)) $((Y + 3))" "$((X + WIDTH - 4)) $((Y + HEIGHT - 4))" "$((X + 10)) $((Y + 200))"; do
-  got=$(pixel $point)
-  [ "$got" = "255,255,0" ] || fail "pixel at $point is $got, not yellow"
-done
-echo "the About box shows in yellow at $X,$Y"
+# At scale S every window is S times its size in the layer's pixels, and
+# the mouse is scaled back.
+about_at_scale() {
+  local s=$1
+  WIN16_LOCK_DIR="$work/locks" ZEPKO_SCALE=$s SDL_AUDIODRIVER=dummy "$zepko" "$list" >"$work/zepko.log" 2>&1 &
+  zepko_pid=$!
+
+  # The navigator's caption is the list's first line once loaded: find it
+  # by its size (316 x 226 dialog units at base units 8 and 16) instead.
+  nav=""
+  for _ in $(seq 200); do
+    for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      if [ "$WIDTH" = $((632 * s)) ] && [ "$HEIGHT" = $((452 * s)) ]; then nav=$id; break 2; fi
+    done
+    sleep 0.05
+  done
+  [ -n "$nav" ] || fail "scale $s: the navigator did not show"
+
+  # The About button: 276,23 34x15 dialog units. A slow machine (or a
+  # sanitizer build) may still be loading the list when the window shows:
+  # the click is tried again a few times.
+  about=""
+  for _ in 1 2 3 4; do
+    xdotool mousemove --window "$nav" $(( (276 + 17) * 2 * s )) $(( (23 + 7) * 2 * s )) click 1
+    about=$(find_window "About ZEPKO" 60) && break
+  done
+  [ -n "$about" ] || fail "scale $s: the About box did not open"
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$about")"
+  [ "$WIDTH" = $((400 * s)) ] && [ "$HEIGHT" = $((228 * s)) ] ||
+    fail "scale $s: the About box is ${WIDTH}x${HEIGHT}, not $((400 * s))x$((228 * s))"
+  import -window root "$work/screen.png" || fail "import failed"
+  for point in "$((X + 3)) $((Y + 3))" "$((X + WIDTH - 4)) $((Y + HEIGHT - 4))" "$((X + 10 * s)) $((Y + 200 * s))"; do
+    got=$(pixel $point)
+    [ "$got" = "255,255,0" ] || fail "scale $s: the pixel at $point is $got, not yellow"
+  done
+  echo "scale $s: the About box shows in yellow at $X,$Y"
+  kill "$zepko_pid" 2>/dev/null
+  wait "$zepko_pid" 2>/dev/null
+  zepko_pid=""
+  rm -f "$work"/locks/*
+}
+
+about_at_scale 1
+about_at_scale 2
 exit 0
