@@ -149,6 +149,8 @@ TEST_F(Drive, SearchFindsATopicFarDownTheList) {
 
 TEST_F(Drive, BadListsEndInANumberedErrorOrGoOn) {
     const std::string head = "--------A-21----------------------\r\n";
+    const char nul_title[] = "INT 21 - nul\0in title\r\n\0\0\0\r\n";
+    const std::string with_nuls(nul_title, sizeof nul_title - 1);
     struct {
         const char* name;
         std::string list;
@@ -156,7 +158,7 @@ TEST_F(Drive, BadListsEndInANumberedErrorOrGoOn) {
     } cases[] = {
         {"empty list", "", 0},
         {"headers only", head + head + head + head + head, 0},
-        {"NUL bytes", head + std::string("INT 21 - nul\0in title\r\n\0\0\0\r\n", 30) + head + "INT 21 - x\r\n", 0},
+        {"NUL bytes", head + with_nuls + head + "INT 21 - x\r\n", 0},
         {"bare CR line ends", "--------A-21-------\rINT 21 - cr\rbody\r", 0},
         {"bare LF line ends", "--------A-21-------\nINT 21 - lf\nbody\n", 0},
         {"lines of 200 characters", head + std::string(200, 'w') + "\r\n" + std::string(130, '-') + "\r\n", 0},
