@@ -29,6 +29,7 @@ namespace {
 // How long the rest of an escape sequence may take to arrive before a lone
 // Esc counts as the Esc key.
 constexpr int escape_wait_ms = 15;
+constexpr size_t max_pending_keys = 256;
 
 // --- state the signal handlers use: plain bytes, set before they are armed ---
 
@@ -338,7 +339,10 @@ void Terminal::decode_input() {
         }
         if (d.consumed == 0) break;
         input_.erase(0, d.consumed);
-        if (d.kind == Decoded::key) keys_.push_back(d.code);
+        // Keys beyond what the BIOS buffer holds wait here (a pasted line
+        // reaches a prompt whole); past that many they are lost, as keys
+        // typed ahead of a full PC keyboard buffer are.
+        if (d.kind == Decoded::key && keys_.size() < max_pending_keys) keys_.push_back(d.code);
     }
 }
 
