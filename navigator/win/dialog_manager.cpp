@@ -178,6 +178,25 @@ LRESULT erase_background(HWND dialog, HDC dc) {
 
 }  // namespace
 
+// As in Windows 3.x, the push button with the focus shows as the default
+// one; when the focus is on anything else, the dialog's default button does.
+void DialogFocusChanged(HWND focus) {
+    Window* w = FindWindow(focus);
+    if (!w || !w->parent) return;
+    HWND dialog = w->parent;
+    DialogData* d = dialog_data(dialog);
+    if (!d) return;
+    bool push = (dlg_code(focus) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+    HWND shown_default = push ? focus : GetDlgItem(dialog, d->default_id);
+    for (HWND c : controls(dialog)) {
+        LRESULT code = dlg_code(c);
+        if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) continue;
+        bool want = c == shown_default;
+        bool is = (code & DLGC_DEFPUSHBUTTON) != 0;
+        if (want != is) SendMessage(c, BM_SETSTYLE, want ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
+
 LRESULT DefDlgProcInternal(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     DialogData* d = dialog_data(dialog);
     LRESULT r = (d && d->procedure) ? d->procedure(dialog, message, wParam, lParam) : 0;

@@ -131,6 +131,31 @@ TEST_F(DialogManager, KeyboardMovesFocusAndSendsCommandsAsWindows3Does) {
     }
 }
 
+TEST_F(DialogManager, TheFocusedPushButtonShowsAsTheDefault) {
+    auto styles = [](HWND dialog) {
+        std::vector<DWORD> out;
+        for (int id : {105, IDCANCEL}) out.push_back(GetWindowLong(GetDlgItem(dialog, id), GWL_STYLE) & 0x0F);
+        return out;
+    };
+    std::vector<std::vector<DWORD>> seen_styles;
+    int idle = 0;
+    desktop.on_idle = [&]() {
+        HWND dialog = ActiveWindow();
+        seen_styles.push_back(styles(dialog));
+        switch (++idle) {
+            case 1: desktop.key(VK_TAB, true); break;  // to Cancel
+            case 2: desktop.key(VK_TAB, true); break;  // to the list box
+            default: finish(0); break;
+        }
+    };
+    HGLOBAL block = keyboard_dialog().block();
+    DialogBoxIndirect(1, block, owner(), Recorder);
+    GlobalFree(block);
+    std::vector<std::vector<DWORD>> expected = {
+        {BS_DEFPUSHBUTTON, BS_PUSHBUTTON}, {BS_PUSHBUTTON, BS_DEFPUSHBUTTON}, {BS_DEFPUSHBUTTON, BS_PUSHBUTTON}};
+    EXPECT_EQ(seen_styles, expected);
+}
+
 TEST_F(DialogManager, EnterFallsBackToIdokAndADisabledDefaultButtonDoesNothing) {
     TemplateBuilder plain(kDialogStyle, 0, 0, 100, 60, "Plain");
     plain.item(5, 5, 80, 12, 300, kChild | WS_BORDER | WS_TABSTOP, DLGCLASS_EDIT, "");

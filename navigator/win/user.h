@@ -180,6 +180,8 @@ LRESULT DefDlgProcInternal(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 HWND CreateDialogWindow(const char* kind, DWORD style, const RECT& rect, const std::string& caption,
                         HWND owner, DLGPROC procedure);
 bool DialogEnded(HWND dialog, int& result);
+// Called when a control of a dialog takes the focus.
+void DialogFocusChanged(HWND focus);
 
 // Handles of USER's own objects.
 constexpr HCURSOR kArrowCursor = 0x7F01;

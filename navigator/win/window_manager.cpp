@@ -563,7 +563,10 @@ HWND SetFocus(HWND hwnd) {
     }
     u.focus = hwnd;
     if (old && FindWindow(old)) SendMessage(old, WM_KILLFOCUS, hwnd, 0);
-    if (hwnd && u.focus == hwnd && FindWindow(hwnd)) SendMessage(hwnd, WM_SETFOCUS, old, 0);
+    if (hwnd && u.focus == hwnd && FindWindow(hwnd)) {
+        SendMessage(hwnd, WM_SETFOCUS, old, 0);
+        win::DialogFocusChanged(hwnd);
+    }
     return FindWindow(old) ? old : 0;
 }
 
