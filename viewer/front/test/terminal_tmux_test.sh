@@ -83,6 +83,14 @@ wait_for '^ interrup\.a +Description'
 screen | sed -n 5p | grep '^--------' >/dev/null || fail "the topic's header line is not on row 4"
 tm send-keys -t t Escape
 wait_for '^INT AH AL'
+# Forty characters arriving at once (a paste) all reach the prompt, though
+# the BIOS buffer holds fifteen.
+tm send-keys -t t F2
+wait_for '^Enter string to search for:'
+tm send-keys -t t -l "abcdefghijklmnopqrstuvwxyz0123456789ABCD"
+wait_for '^Enter string to search for: abcdefghijklmnopqrstuvwxyz0123456789ABCD'
+tm send-keys -t t Escape
+wait_for '^INT AH AL'
 tm send-keys -t t Escape
 wait_for '^EXIT=0$'
 screen | grep '^Thank you for using VEKTAB version 1.6 !!$' >/dev/null || fail "the farewell line is not readable"
