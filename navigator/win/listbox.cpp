@@ -569,7 +569,8 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case LB_GETTOPINDEX: return s.top;
         case LB_SETTOPINDEX:
-            if (index < 0 || (index > 0 && index >= count(s))) return LB_ERR;
+            // Any index past the end shows the last full page.
+            if (index < 0) return LB_ERR;
             set_top(hwnd, index);
             return LB_OKAY;
         case LB_GETITEMDATA:

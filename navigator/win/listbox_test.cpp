@@ -153,7 +153,7 @@ TEST_F(ListBox, SetTopIndexClampsToTheLastFullPage) {
         int index;
         LRESULT result;
         int top;
-    } cases[] = {{3, LB_OKAY, 3}, {18, LB_OKAY, 15}, {19, LB_OKAY, 15}, {20, LB_ERR, 15}, {-1, LB_ERR, 15}, {0, LB_OKAY, 0}};
+    } cases[] = {{3, LB_OKAY, 3}, {18, LB_OKAY, 15}, {19, LB_OKAY, 15}, {20, LB_OKAY, 15}, {0, LB_OKAY, 0}, {300, LB_OKAY, 15}, {-1, LB_ERR, 15}};
     for (const Case& c : cases) {
         EXPECT_EQ(SendMessage(lb, LB_SETTOPINDEX, static_cast<WPARAM>(c.index), 0), c.result) << c.index;
         EXPECT_EQ(top(lb), c.top) << c.index;
