@@ -302,5 +302,44 @@ TEST_F(GdiText, BadArgumentsDrawNothing) {
     EXPECT_EQ(ink(0, 0, 200, 60), 0);
 }
 
+TEST(GdiTextRobustness, AnyTextAnyFlagsStaysInsideTheClip) {
+    // Random bytes (with many '&', line ends and tabs), random rectangles and
+    // flags: nothing is drawn outside the DC's clip, nothing crashes.
+    Surface surface;
+    surface.resize(120, 80);
+    std::fill(surface.pixels.begin(), surface.pixels.end(), kPaper);
+    const RECT clip{20, 10, 100, 70};
+    HDC dc = CreateSurfaceDC(&surface, 7, -5, clip);
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, RGB(1, 2, 3));
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    const int fonts[] = {SYSTEM_FONT, OEM_FIXED_FONT, SYSTEM_FIXED_FONT, ANSI_VAR_FONT};
+    for (int round = 0; round < 400; ++round) {
+        std::string text(next(40), ' ');
+        for (char& c : text) {
+            const uint32_t pick = next(10);
+            c = pick == 0 ? '&' : pick == 1 ? '\n' : pick == 2 ? '\r' : pick == 3 ? '\t' : static_cast<char>(next(256));
+        }
+        SelectObject(dc, GetStockObject(fonts[next(4)]));
+        RECT r{static_cast<int>(next(200)) - 60, static_cast<int>(next(160)) - 40, 0, 0};
+        r.right = r.left + static_cast<int>(next(200)) - 40;
+        r.bottom = r.top + static_cast<int>(next(120)) - 20;
+        const UINT format = next(0x1000) & ~DT_TABSTOP;
+        DrawText(dc, text.data(), static_cast<int>(text.size()), &r, format);
+        TextOut(dc, static_cast<int>(next(200)) - 60, static_cast<int>(next(120)) - 40, text.data(),
+                static_cast<int>(text.size()));
+    }
+    for (int y = 0; y < surface.height; ++y)
+        for (int x = 0; x < surface.width; ++x)
+            if (x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom) {
+                ASSERT_EQ(surface.pixels[static_cast<size_t>(y) * surface.width + x], kPaper) << x << "," << y;
+            }
+    ReleaseSurfaceDC(dc);
+}
+
 }  // namespace
 }  // namespace win
