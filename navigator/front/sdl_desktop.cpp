@@ -233,7 +233,10 @@ void SdlDesktop::translate(const SDL_Event& e) {
         if (!out.window) return;
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             out.kind = Kind::close;
-        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                   e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            // Shown again (a restored icon too): draw what the layer last
+            // gave, and let it present afresh.
             if (Window* w = find(out.window)) render(*w);
             out.kind = Kind::expose;
         } else {
