@@ -99,6 +99,12 @@ void on_tstp(int) {
     int saved_errno = errno;
     restore_terminal_now();
     ::signal(SIGTSTP, SIG_DFL);
+    // The signal is blocked while its handler runs: let the default stop
+    // the process now, not after the handler is back in place.
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
     ::raise(SIGTSTP);
     // Continued here.
     ::signal(SIGTSTP, on_tstp);

@@ -131,6 +131,21 @@ for sig in TERM INT HUP; do
     check_sane
 done
 
+# --- stopped and continued: the terminal is the shell's while stopped ------
+section=SIGTSTP
+start_shell 80 25 xterm-256color
+tm send-keys -t t "sh -c 'echo \$\$ > pid; exec ./vektab'" Enter
+wait_for '^INT AH AL'
+kill -s TSTP "$(cat "$work/pid")"
+wait_for 'Stopped'
+check_sane
+tm send-keys -t t "clear; fg" Enter
+wait_for '^INT AH AL +Description +Press F1 for help'
+screen | sed -n 5p | grep -E '^ [0-9A-F]{2} [0-9A-F-]{2} [0-9A-F-]{2} .> ' >/dev/null || fail "the list is not drawn again after fg"
+tm send-keys -t t Escape
+wait_for '^Thank you for using VEKTAB version 1.6 !!$'
+check_sane
+
 # --- no colours: the monochrome adapter ------------------------------------
 # A fresh configuration, so that the segment is detected from the mode (the
 # one written by the colour runs names the colour adapter).
