@@ -46,5 +46,12 @@ function(zepko_add_drive_tests)
     add_dependencies(zepko_drive_tests zepko-drive)
     gtest_discover_tests(zepko_drive_tests PROPERTIES TIMEOUT 60)
   endif()
+  # The navigator in real SDL2 windows under Xvfb; skipped (exit 77) when
+  # Xvfb, xdotool or ImageMagick is missing.
+  if(TARGET zepko)
+    add_test(NAME zepko_navigator_under_xvfb
+             COMMAND ${zepko_dir}/tests/xvfb_navigator_test.sh $<TARGET_FILE:zepko> ${CMAKE_SOURCE_DIR}/samples/list/INTERRUP.LST)
+    set_tests_properties(zepko_navigator_under_xvfb PROPERTIES SKIP_RETURN_CODE 77 LABELS "xvfb" TIMEOUT 60)
+  endif()
 endfunction()
 cmake_language(DEFER CALL zepko_add_drive_tests)
