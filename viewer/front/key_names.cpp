@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "cp437.h"
 #include "scan_codes.h"
 
 namespace front {
@@ -44,6 +45,22 @@ int function_number(const std::string& n) {
     return v >= 1 && v <= 12 ? v : 0;
 }
 
+// One UTF-8 character that code page 437 has (above ASCII), as its code.
+std::optional<uint16_t> one_cp437_character(std::string_view s) {
+    unsigned char b = static_cast<unsigned char>(s[0]);
+    size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    if (len == 0 || len != s.size()) return std::nullopt;
+    char32_t u = b & (0x7F >> len);
+    for (size_t i = 1; i < len; ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if ((c & 0xC0) != 0x80) return std::nullopt;
+        u = (u << 6) | (c & 0x3F);
+    }
+    int cp = pc::unicode_to_cp437(u);
+    if (cp < 0x80) return std::nullopt;
+    return pc::key::char_key(static_cast<uint8_t>(cp));
+}
+
 }  // namespace
 
 std::optional<uint16_t> key_by_name(std::string_view name) {
@@ -53,6 +70,7 @@ std::optional<uint16_t> key_by_name(std::string_view name) {
         if (c < 0x20 || c >= 0x7F) return std::nullopt;
         return pc::key::char_key(c);
     }
+    if (static_cast<unsigned char>(name[0]) >= 0x80) return one_cp437_character(name);
     std::string n = lower(name);
     if (n.size() == 6 && n[0] == '0' && n[1] == 'x') {
         uint16_t v = 0;

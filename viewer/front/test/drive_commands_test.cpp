@@ -25,14 +25,15 @@ TEST(KeyNames, NamesGiveBiosCodes) {
         {"Ctrl+S", 0x1F13},  {"Ctrl+s", 0x1F13},  {"Shift+F1", 0x5400},  {"Shift+F10", 0x5D00},
         {"Ctrl+F2", 0x5F00}, {"Alt+F4", 0x6B00},  {"Shift+Tab", 0x0F00}, {"Ctrl+Left", 0x7300},
         {"S", 0x1F53},       {"s", 0x1F73},       {"1", 0x0231},         {"+", 0x0D2B},
-        {"0x1F53", 0x1F53},  {"0xabcd", 0xABCD},
+        {"0x1F53", 0x1F53},  {"0xabcd", 0xABCD},  {"\xc3\xa9", 0x0082},  // e acute: CP437 82h
     };
     for (const auto& c : cases) {
         auto code = front::key_by_name(c.name);
         ASSERT_TRUE(code) << c.name;
         EXPECT_EQ(*code, c.code) << c.name;
     }
-    for (const char* bad : {"", "F13", "F0", "Hyper+X", "Alt+", "Ctrl+Foo", "0x12", "0x12345", "0xZZZZ", "Escape"})
+    for (const char* bad : {"", "F13", "F0", "Hyper+X", "Alt+", "Ctrl+Foo", "0x12", "0x12345", "0xZZZZ", "Escape",
+                            "\xe2\x82\xac", "\xc3\xa9x", "\xc3"})
         EXPECT_FALSE(front::key_by_name(bad)) << bad;
 }
 
