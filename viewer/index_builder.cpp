@@ -112,7 +112,11 @@ private:
     // Makes the buffer hold [pos, pos + need) or up to the end of the file,
     // keeping nothing before keep_from.
     void ensure(long pos, long need, long keep_from) {
-        while (!at_end_ && pos + need > data_end()) refill(keep_from);
+        while (!at_end_ && pos + need > data_end()) {
+            long before = data_end();
+            refill(keep_from);
+            if (data_end() == before) break;  // never spins: the callers keep far less than the buffer
+        }
     }
 
     void refill(long keep_from) {
