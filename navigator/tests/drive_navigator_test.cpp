@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <regex>
 
@@ -519,6 +520,24 @@ TEST_F(Navigator, ListGoneSinceStartUp) {
     EXPECT_EQ(d->items(2003).count, 0);
     EXPECT_EQ(d->ask("windows").find("messagebox"), std::string::npos);
     d->ask("click 2005");
+    d->ask("click 1006");
+    EXPECT_EQ(d->finish(), 0);
+}
+
+TEST_F(Navigator, ShippedSettingsNameEveryCategory) {
+    std::filesystem::copy_file(ZEPKO_SHIPPED_INI, dir_ + "/ZEPKO.INI", std::filesystem::copy_options::overwrite_existing);
+    auto d = start(navigator_list().text);
+    ListBox categories = d->items(1000);
+    ASSERT_GE(categories.count, 2);
+    EXPECT_EQ(categories.items[0].data, static_cast<unsigned long>('~')) << "all categories come first";
+    EXPECT_EQ(categories.selected, 0);
+    std::string letters;
+    for (const ListItem& i : categories.items) letters += static_cast<char>(i.data);
+    std::sort(letters.begin(), letters.end());
+    std::string expect = "AaBbCcDdEeFfGgHhIiJjKklMmNnOPpQRrSsTtUuVvWXy*-~!";
+    std::sort(expect.begin(), expect.end());
+    EXPECT_EQ(letters, expect);
+    EXPECT_EQ(d->texts(1001), (std::vector<std::string>{"10", "21", "2F"}));
     d->ask("click 1006");
     EXPECT_EQ(d->finish(), 0);
 }
