@@ -103,3 +103,29 @@ TEST_F(Program, WithoutItsModuleRecordTheNavigatorIsNotShown) {
     EXPECT_EQ(run([&] { navigator = true; }), 0);
     EXPECT_FALSE(navigator);
 }
+
+TEST_F(Program, RecordsWithoutMemoryAreLeftOutOfTheLists) {
+    // 4000 entries need two store blocks; only the first can be had, so the
+    // entries from 3855 on (partly or wholly in the second) cannot be read.
+    std::string text = "List title\r\n";
+    for (int i = 0; i < 4000; ++i) {
+        std::string h = std::string("--------") + (i % 2 ? 'D' : 'V') + "-" + (i < 3900 ? "21" : "22") + "00";
+        h.resize(30, '-');
+        text += h + "\r\n";
+    }
+    std::ofstream(dir_ + "/INTERRUP.LST", std::ios::binary) << text;
+    win::SetGlobalMemoryLimit(70000);
+    std::vector<win::ListItemInfo> functions, ints;
+    EXPECT_EQ(run([&] {
+                  int selected, top;
+                  ASSERT_TRUE(win::ListBoxItems(GetDlgItem(NavigatorDialog, kIntList), ints, selected, top));
+                  ASSERT_TRUE(win::ListBoxItems(GetDlgItem(NavigatorDialog, kFunctionList), functions, selected, top));
+              }),
+              0);
+    ASSERT_EQ(ints.size(), 2u);  // 22's range exists, though none of it can be read
+    EXPECT_EQ(ints[0].text, "21");
+    ASSERT_EQ(functions.size(), 3855u);
+    for (size_t i = 0; i < functions.size(); ++i) {
+        ASSERT_EQ(functions[i].data, 12u + 32u * i) << "entry " << i;
+    }
+}
