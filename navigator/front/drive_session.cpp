@@ -9,7 +9,6 @@
 #include "json.h"
 #include "kernel.h"
 #include "png_writer.h"
-#include "user.h"
 
 namespace front {
 
@@ -97,8 +96,10 @@ void DriveSession::end_of_input() {
         error("the input ended with no window to close: stopped");
         throw win::TaskExit{1};
     }
-    const win::Window* w = win::FindWindow(top);
-    if (w && w->kind == "messagebox") {
+    bool message_box = false;
+    for (const win::WindowInfo& w : win::TopLevelWindows())
+        if (w.hwnd == top) message_box = w.class_name == "messagebox";
+    if (message_box) {
         KeyStroke enter;
         ParseKeyName("Enter", enter);
         queue_stroke(id, enter);
@@ -111,9 +112,7 @@ void DriveSession::end_of_input() {
 }
 
 HWND DriveSession::active_window() {
-    HWND active = win::ActiveWindow();
-    if (active) active = win::TopLevelOf(active);
-    if (active) return active;
+    if (HWND active = win::ActiveWindow()) return active;
     for (const win::WindowInfo& w : win::TopLevelWindows())
         if (w.visible && !w.minimized && w.enabled) return w.hwnd;
     return 0;
@@ -261,25 +260,14 @@ bool DriveSession::run(const Command& c) {
             error("list box " + std::to_string(c.id) + " is disabled");
             return false;
         }
-        // Scroll the item into view as the scroll bar would, then click it.
-        const win::Window* w = win::FindWindow(list);
-        const int item_height = std::max(1, win::FontHeight(w ? w->font : 0));
-        RECT client{};
-        GetClientRect(list, &client);
-        const int rows = std::max(1, (client.bottom - client.top) / item_height);
-        if (c.index < top_index || c.index >= top_index + rows) {
-            const int wanted = c.index < top_index ? c.index : c.index - rows + 1;
-            SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(wanted), 0);
-            win::ListBoxItems(list, items, selected, top_index);
-        }
-        const POINT origin = win::ClientOriginInSurface(list);
-        const int row = c.index - top_index;
-        if (row < 0 || row >= rows) {
-            error("cannot scroll item " + std::to_string(c.index) + " of list box " + std::to_string(c.id) + " into view");
+        // USER scrolls the item into view (as far as needed, as the scroll
+        // bar would) and tells where it shows; the click goes there.
+        POINT at{};
+        if (!win::ListBoxItemPoint(list, c.index, at)) {
+            error("cannot show item " + std::to_string(c.index) + " of list box " + std::to_string(c.id));
             return false;
         }
-        queue_click(window, origin.x + std::min(4, std::max(0, client.right / 2)),
-                    origin.y + row * item_height + item_height / 2, 1);
+        queue_click(window, at.x, at.y, 1);
         return true;
     }
     case K::click: {
@@ -292,11 +280,8 @@ bool DriveSession::run(const Command& c) {
             error("control " + std::to_string(ShownId(c.id)) + " is disabled or hidden");
             return false;
         }
-        RECT r{};
-        for (const win::ControlInfo& ctl : win::ChildControls(top))
-            if (ctl.hwnd == button) r = ctl.rect;
-        const POINT origin = win::ClientOriginInSurface(GetParent(button));
-        queue_click(window, origin.x + (r.left + r.right) / 2, origin.y + (r.top + r.bottom) / 2, 1);
+        const RECT r = win::ControlRectInTopLevel(button);
+        queue_click(window, (r.left + r.right) / 2, (r.top + r.bottom) / 2, 1);
         return true;
     }
     case K::type: {
