@@ -69,7 +69,7 @@ size_t find_special(const BYTE* from, size_t n, bool tabs) {
 // its length: scanning and copying go together, sixteen bytes at a time
 // (each block is stored before it is tested, which the limit keeps inside
 // both buffers).
-WORD copy_run(const BYTE* from, char* to, WORD limit) {
+inline WORD copy_run(const BYTE* from, char* to, WORD limit) {
     WORD i = 0;
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eot = _mm_set1_epi8(0x1A),
@@ -234,9 +234,10 @@ bool ReadLine(bool expandTabs, WORD& length) {
             LineBuffer[n++] = '\t';
             continue;
         }
-        do {
-            LineBuffer[n++] = ' ';
-        } while (n % 8 != 0 && n < kLineMax);
+        WORD stop = static_cast<WORD>((n / 8 + 1) * 8);
+        if (stop > kLineMax) stop = kLineMax;
+        std::memset(LineBuffer + n, ' ', stop - n);
+        n = stop;
         if (n % 8 != 0) {
             SkipLine();  // the expansion ran out of room
             LineBuffer[n] = '\0';

@@ -40,6 +40,9 @@ done
 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
 
 mkdir -p "$work/locks"
+# In a sanitizer build the libraries under SDL (D-Bus, the X client) leave
+# allocations behind at exit; leaks are not what this test looks for.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 WIN16_LOCK_DIR="$work/locks" ZEPKO_SCALE=1 SDL_AUDIODRIVER=dummy "$zepko" "$list" >"$work/zepko.log" 2>&1 &
 zepko_pid=$!
 
