@@ -17,3 +17,17 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/viewer/front/CMakeLists.txt AND TARGET make_list)
   set_target_properties(vektab_drive_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   gtest_discover_tests(vektab_drive_tests)
 endif()
+
+# Fuzz targets for the readers of outside input: list files, the index, and
+# VEKTAB.INI. Each also runs briefly as a test.
+if(FUZZ)
+  foreach(target index_build list_window configuration)
+    add_executable(${target}_fuzz ${CMAKE_CURRENT_LIST_DIR}/fuzz/${target}_fuzz.cpp)
+    target_link_libraries(${target}_fuzz vektab_program vektab_pc)
+    target_compile_options(${target}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${target}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+    set_target_properties(${target}_fuzz PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    add_test(NAME vektab_${target}_fuzz COMMAND ${target}_fuzz -max_total_time=10 -max_len=70000)
+    set_tests_properties(vektab_${target}_fuzz PROPERTIES LABELS fuzz)
+  endforeach()
+endif()

@@ -1,0 +1,14 @@
+// VEKTAB.INI of any content, and the paths built from what it sets.
+#include "viewer/tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace vektab;
+    fuzz::write_input("vektab.INI", data, size);
+    fuzz::run_viewer([] {
+        read_configuration();
+        char path[path_size];
+        make_path(path, path_size, list_drive, list_dir, "interrup", "idx");
+        make_path(path, path_size, list_drive, list_dir, "interrup", ".z");
+    });
+    return 0;
+}
