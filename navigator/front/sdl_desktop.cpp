@@ -72,6 +72,8 @@ SdlDesktop::SdlDesktop() {
     // Ctrl+C in the terminal ends the program as any other would.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A reader is looked at, not played: the screen saver may come on.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Only a display a user can see will do: SDL would otherwise fall back to
     // drawing off screen, and the program would wait for a user who cannot
     // see it. SDL_VIDEODRIVER still chooses when set.
@@ -104,7 +106,9 @@ SdlDesktop::~SdlDesktop() {
     arrow_.reset();
     wait_.reset();
     if (audio_) SDL_CloseAudioDevice(audio_);
-    SDL_Quit();
+    // SDL itself is left running: the process ends next, and shutting SDL's
+    // video down would unload the X libraries it opened, whose own memory
+    // would then show as leaks that cannot be told from ours.
 }
 
 int SdlDesktop::screen_width() { return static_cast<int>(display_.w / scale_); }

@@ -12,6 +12,20 @@
 #include "sdl_desktop.h"
 #include "task.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEPKO_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEPKO_LEAK_CHECKED 1
+#endif
+#endif
+
+#ifdef ZEPKO_LEAK_CHECKED
+// The session bus library that SDL's video opens keeps a buffer to the end of
+// the process; it is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 int main(int argc, char** argv) {
     win::TaskOptions options;
     options.program_path = front::SelfPath();
