@@ -56,3 +56,18 @@ function(zepko_add_drive_tests)
   endif()
 endfunction()
 cmake_language(DEFER CALL zepko_add_drive_tests)
+
+# The fuzz target of the navigator's readers of outside bytes (clang only).
+if(FUZZ AND TARGET zepko_program)
+  # Instrumented for coverage; whatever links the program links the
+  # coverage runtime with it.
+  target_compile_options(zepko_program PRIVATE -fsanitize=fuzzer-no-link)
+  target_link_options(zepko_program INTERFACE -fsanitize=fuzzer-no-link)
+  add_executable(zepko_readers_fuzz ${zepko_dir}/tests/fuzz_readers.cpp)
+  target_link_libraries(zepko_readers_fuzz zepko_program)
+  target_compile_options(zepko_readers_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(zepko_readers_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+  set_target_properties(zepko_readers_fuzz PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  add_test(NAME zepko_readers_fuzz COMMAND zepko_readers_fuzz -max_total_time=10 -max_len=65536)
+  set_tests_properties(zepko_readers_fuzz PROPERTIES LABELS fuzz)
+endif()
