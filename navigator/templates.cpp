@@ -11,7 +11,7 @@
 
 namespace {
 
-struct ItemSpec {
+struct ItemLayout {
     WORD x, y, width, height, id;
     DWORD style;
     BYTE cls;
@@ -29,7 +29,7 @@ constexpr size_t text_length(const char* s) {
 
 template <size_t N, size_t Items>
 constexpr std::array<BYTE, N> lay_out(WORD width, WORD height, const char* caption,
-                                      const std::array<ItemSpec, Items>& items) {
+                                      const std::array<ItemLayout, Items>& items) {
     std::array<BYTE, N> out{};
     size_t at = 0;
     auto byte = [&](BYTE v) { out[at++] = v; };
@@ -54,7 +54,7 @@ constexpr std::array<BYTE, N> lay_out(WORD width, WORD height, const char* capti
     byte(0);  // no menu
     byte(0);  // the system's dialog class
     text(caption);
-    for (const ItemSpec& item : items) {
+    for (const ItemLayout& item : items) {
         word(item.x);
         word(item.y);
         word(item.width);
@@ -69,15 +69,15 @@ constexpr std::array<BYTE, N> lay_out(WORD width, WORD height, const char* capti
 }
 
 template <size_t Items>
-constexpr size_t laid_out_size(const char* caption, const std::array<ItemSpec, Items>& items) {
+constexpr size_t laid_out_size(const char* caption, const std::array<ItemLayout, Items>& items) {
     size_t n = kTemplateHeaderBytes + text_length(caption) + 1;
-    for (const ItemSpec& item : items) n += kTemplateItemBytes + text_length(item.text) + 2;
+    for (const ItemLayout& item : items) n += kTemplateItemBytes + text_length(item.text) + 2;
     return n;
 }
 
 constexpr BYTE B = DLGCLASS_BUTTON, E = DLGCLASS_EDIT, S = DLGCLASS_STATIC, L = DLGCLASS_LISTBOX;
 
-constexpr std::array<ItemSpec, 14> kNavigatorItems{{
+constexpr std::array<ItemLayout, 14> kNavigatorItems{{
     {7, 5, 166, 8, kNoId, 0x50020000, S, "&Category"},
     {7, 15, 166, 72, kCategoryList, 0x50A10003, L, ""},
     {181, 5, 20, 8, kNoId, 0x50020000, S, "&INT"},
@@ -94,7 +94,7 @@ constexpr std::array<ItemSpec, 14> kNavigatorItems{{
     {293, 72, 17, 15, kPageDownButton, 0x50000000, B, "&+    >>    +"},
 }};
 
-constexpr std::array<ItemSpec, 9> kSearchItems{{
+constexpr std::array<ItemLayout, 9> kSearchItems{{
     {12, 10, 92, 8, kNoId, 0x50020000, S, "&Pattern"},
     {12, 20, 92, 12, kPatternEdit, 0x50810084, E, ""},
     {12, 40, 92, 31, kNoId, 0x50000007, S, ""},
@@ -113,7 +113,7 @@ constexpr char kAboutText[] =
     "Version 1.00\r\n"
     "10.02.1995 shared with all users";
 
-constexpr std::array<ItemSpec, 7> kAboutItems{{
+constexpr std::array<ItemLayout, 7> kAboutItems{{
     {22, 76, 16, 16, kNoId, 0x50000003, S, kIconName},
     {162, 76, 16, 16, kNoId, 0x50000003, S, kIconName},
     {60, 66, 80, 36, IDOK, 0x50020001, B, "&OK"},
