@@ -305,7 +305,8 @@ int DialogBoxIndirect(HINSTANCE instance, HGLOBAL dialogTemplate, HWND parent, D
         GetWindowRect(owner, &o);
         win::OffsetRectBy(rect, o.left, o.top);
     }
-    HWND dialog = win::CreateDialogWindow("dialog", t.style, rect, t.caption, owner, procedure);
+    // A modal dialog that could take no input could never end.
+    HWND dialog = win::CreateDialogWindow("dialog", t.style & ~WS_DISABLED, rect, t.caption, owner, procedure);
     if (!dialog) return -1;
     FindWindow(dialog)->instance = instance;
     HFONT font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));

@@ -296,6 +296,19 @@ TEST_F(DialogManager, AHugeDialogIsKeptToASurfaceThatFits) {
     EXPECT_LE(r.bottom - r.top, 4096);
 }
 
+TEST_F(DialogManager, ADialogStoredDisabledStillTakesInput) {
+    TemplateBuilder t(kDialogStyle | WS_DISABLED, 0, 0, 100, 50, "Disabled");
+    t.item(5, 5, 40, 14, IDCANCEL, kChild | WS_TABSTOP | BS_PUSHBUTTON, DLGCLASS_BUTTON, "Cancel");
+    handler() = [](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> LRESULT {
+        if (message == WM_COMMAND && wParam == IDCANCEL) EndDialog(dialog, 3);
+        return message == WM_INITDIALOG ? 1 : 0;
+    };
+    desktop.key(VK_ESCAPE);
+    HGLOBAL block = t.block();
+    EXPECT_EQ(DialogBoxIndirect(1, block, owner(), Recorder), 3);
+    GlobalFree(block);
+}
+
 TEST_F(DialogManager, TemplateFieldsAreReadAsStored) {
     TemplateBuilder t(kDialogStyle | DS_SETFONT, 1, 2, 3, 4, "Caption");
     t.font(8, "Helv").item(-5, 6, 7, 8, 0xFFFF, kChild | SS_ICON, DLGCLASS_STATIC, "ZEPKO___");

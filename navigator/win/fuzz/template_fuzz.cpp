@@ -25,9 +25,11 @@ public:
     void destroy_window(uint32_t) override {}
     void present(uint32_t, const uint32_t*, int, int) override {}
     bool wait_event(win::DesktopEvent&, int) override {
-        HWND active = win::ActiveWindow();
-        EndDialog(active, 0);
-        PostMessage(active, WM_NULL, 0, 0);
+        for (const win::WindowInfo& w : win::TopLevelWindows()) {
+            if (w.class_name != "dialog") continue;
+            EndDialog(w.hwnd, 0);
+            PostMessage(w.hwnd, WM_NULL, 0, 0);
+        }
         return false;
     }
     void set_cursor(win::CursorShape) override {}
