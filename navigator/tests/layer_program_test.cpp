@@ -129,3 +129,47 @@ TEST_F(Program, RecordsWithoutMemoryAreLeftOutOfTheLists) {
         ASSERT_EQ(functions[i].data, 12u + 32u * i) << "entry " << i;
     }
 }
+
+TEST_F(Program, NestedDialogsLeaveTheNavigatorsColoursAlone) {
+    // Each step runs when the program next waits for input.
+    DialogColours navigator{};
+    std::vector<std::function<void()>> steps = {
+        [&] {
+            ASSERT_EQ(ColourStackDepth, 1);
+            navigator = ColourStack[0];
+            EXPECT_EQ(navigator.Dialog, NavigatorDialog);
+            EXPECT_NE(navigator.ListBrush, 0) << "the navigator painted its list boxes";
+            PostMessage(NavigatorDialog, WM_COMMAND, kAboutButton, 0);
+        },
+        [&] {
+            EXPECT_EQ(ColourStackDepth, 2);
+            EXPECT_EQ(ColourStack[1].Scheme, &AboutColours);
+            PostMessage(win::ActiveWindow(), WM_COMMAND, IDCANCEL, 0);
+        },
+        [&] {
+            EXPECT_EQ(ColourStackDepth, 1);
+            PostMessage(NavigatorDialog, WM_COMMAND, kSearchButton, 0);
+        },
+        [&] {
+            EXPECT_EQ(ColourStackDepth, 2);
+            EXPECT_EQ(ColourStack[1].Scheme, &SearchColours);
+            PostMessage(win::ActiveWindow(), WM_COMMAND, kSearchExitButton, 0);
+        },
+        [&] {
+            ASSERT_EQ(ColourStackDepth, 1);
+            EXPECT_EQ(ColourStack[0].Dialog, navigator.Dialog);
+            EXPECT_EQ(ColourStack[0].ListBrush, navigator.ListBrush);
+            EXPECT_EQ(ColourStack[0].PlainBrush, navigator.PlainBrush);
+            EXPECT_EQ(GetFocus(), GetDlgItem(NavigatorDialog, kEntryText)) << "after the search, the entry text";
+            EXPECT_EQ(BusyCount, 0);
+            PostMessage(NavigatorDialog, WM_COMMAND, kExitButton, 0);
+        },
+    };
+    size_t next = 0;
+    desktop_.on_idle = [&] {
+        if (next < steps.size()) steps[next++]();
+    };
+    EXPECT_EQ(win::RunTask(desktop_, win::ProgramImage, options_), 0);
+    EXPECT_EQ(next, steps.size());
+    EXPECT_EQ(ColourStackDepth, 0);
+}
