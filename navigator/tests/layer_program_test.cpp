@@ -173,3 +173,48 @@ TEST_F(Program, NestedDialogsLeaveTheNavigatorsColoursAlone) {
     EXPECT_EQ(next, steps.size());
     EXPECT_EQ(ColourStackDepth, 0);
 }
+
+TEST_F(Program, ALocationInTheEntryShownOnlyMovesTheSelection) {
+    std::ofstream(dir_ + "/INTERRUP.LST", std::ios::binary)
+        << "List title\r\n--------D-214C--------------\r\nINT 21 - one\r\nword\r\nword\r\n"
+           "--------D-2100--------------\r\nINT 21 - two\r\nword\r\n";
+    HWND search = 0;
+    std::vector<std::function<void()>> steps = {
+        [&] { PostMessage(NavigatorDialog, WM_COMMAND, kSearchButton, 0); },
+        [&] {
+            search = win::ActiveWindow();
+            SetDlgItemText(search, kPatternEdit, "word");
+            PostMessage(search, WM_COMMAND, kStartButton, 0);
+        },
+        [&] {
+            ASSERT_EQ(SendDlgItemMessage(search, kLocationsList, LB_GETCOUNT, 0, 0), 3);
+            // The first location is shown at once, its line selected.
+            EXPECT_EQ(SendDlgItemMessage(NavigatorDialog, kEntryText, LB_GETCURSEL, 0, 0), 2);
+            // A marker line (its offset past every match) that a new reading would drop.
+            LRESULT marker =
+                SendDlgItemMessage(NavigatorDialog, kEntryText, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("marker"));
+            SendDlgItemMessage(NavigatorDialog, kEntryText, LB_SETITEMDATA, static_cast<WPARAM>(marker),
+                               static_cast<LPARAM>(0xFFFFFFF0u));
+            SendDlgItemMessage(search, kLocationsList, LB_SETCURSEL, 1, 0);
+            SendMessage(search, WM_COMMAND, kLocationsList,
+                        MAKELONG(GetDlgItem(search, kLocationsList), LBN_SELCHANGE));
+            EXPECT_EQ(SendDlgItemMessage(NavigatorDialog, kEntryText, LB_GETCOUNT, 0, 0), 5) << "not read again";
+            EXPECT_EQ(SendDlgItemMessage(NavigatorDialog, kEntryText, LB_GETCURSEL, 0, 0), 3);
+            // A location in the other entry shows that one.
+            SendDlgItemMessage(search, kLocationsList, LB_SETCURSEL, 2, 0);
+            SendMessage(search, WM_COMMAND, kLocationsList,
+                        MAKELONG(GetDlgItem(search, kLocationsList), LBN_SELCHANGE));
+            EXPECT_EQ(SendDlgItemMessage(NavigatorDialog, kEntryText, LB_GETCOUNT, 0, 0), 3);
+            EXPECT_EQ(SendDlgItemMessage(NavigatorDialog, kEntryText, LB_GETCURSEL, 0, 0), 2);
+            EXPECT_EQ(CurrentEntryPosition, 68u);
+            PostMessage(search, WM_COMMAND, IDCANCEL, 0);
+        },
+        [&] { PostMessage(NavigatorDialog, WM_COMMAND, kExitButton, 0); },
+    };
+    size_t next = 0;
+    desktop_.on_idle = [&] {
+        if (next < steps.size()) steps[next++]();
+    };
+    EXPECT_EQ(win::RunTask(desktop_, win::ProgramImage, options_), 0);
+    EXPECT_EQ(next, steps.size());
+}
