@@ -1,6 +1,7 @@
 // What the viewer's fuzz targets share: the PC powered on over a scripted
-// console that answers every wait for a key with Enter, a directory of its
-// own for the input file, and the viewer's state as start-up leaves it.
+// console, a directory of its own for the input file, and the viewer's state
+// as start-up leaves it. The console answers every wait for a key with Esc,
+// which ends a status message and the detail listing alike.
 #pragma once
 #include <unistd.h>
 
@@ -39,7 +40,7 @@ inline std::string dos_path(const std::string& name) { return pc::host_to_dos_pa
 inline void run_viewer(const std::function<void()>& body) {
     static pc::ScriptedConsole console;
     console.on_idle = [](pc::ScriptedConsole& c) {
-        c.key(0x1C0D);
+        c.key(0x011B);
         return true;
     };
     console.clear_stdout();

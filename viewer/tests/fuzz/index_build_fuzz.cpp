@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         window_home(ref_window);
         std::strcpy(ref_search, "-");
         search_command(ref_window, ref_search, true);
-        open_entry(0, nullptr);  // Enter in the detail listing is ignored; the console answers Enter
+        open_entry(0, nullptr);
     });
     return 0;
 }
