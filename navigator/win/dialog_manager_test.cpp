@@ -156,6 +156,24 @@ TEST_F(DialogManager, TheFocusedPushButtonShowsAsTheDefault) {
     EXPECT_EQ(seen_styles, expected);
 }
 
+TEST_F(DialogManager, FocusAndClickNotificationsComeInOrder) {
+    // Tab from the edit control to the check box, Space on it, Tab on to the
+    // list box, a letter there, Esc.
+    desktop.key(VK_TAB);
+    desktop.key(VK_SPACE);
+    desktop.key(VK_TAB);
+    desktop.type("x");
+    desktop.key(VK_ESCAPE);
+    run(keyboard_dialog());
+    std::vector<std::pair<int, WORD>> got;
+    for (const Seen& s : seen_of(WM_COMMAND)) got.push_back({static_cast<int16_t>(s.wParam), HIWORD(static_cast<DWORD>(s.lParam))});
+    std::vector<std::pair<int, WORD>> expected = {
+        {100, EN_SETFOCUS},  {100, EN_KILLFOCUS}, {101, BN_CLICKED},
+        {104, LBN_SETFOCUS}, {IDCANCEL, BN_CLICKED}, {104, LBN_KILLFOCUS},  // the last as the dialog goes
+    };
+    EXPECT_EQ(got, expected);
+}
+
 TEST_F(DialogManager, EnterFallsBackToIdokAndADisabledDefaultButtonDoesNothing) {
     TemplateBuilder plain(kDialogStyle, 0, 0, 100, 60, "Plain");
     plain.item(5, 5, 80, 12, 300, kChild | WS_BORDER | WS_TABSTOP, DLGCLASS_EDIT, "");
