@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,22 @@ struct session {
         return out;
     }
 };
+
+// The texts of the rows of a "screen" answer (rows hold no quotes here).
+std::vector<std::string> screen_rows(const std::string& answer) {
+    std::vector<std::string> rows;
+    size_t begin = answer.find("[\"");
+    size_t end = answer.find("\"]");
+    if (begin == std::string::npos || end == std::string::npos) return rows;
+    std::string all = answer.substr(begin + 2, end - begin - 2);
+    for (size_t at = 0;;) {
+        size_t next = all.find("\", \"", at);
+        rows.push_back(all.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        if (next == std::string::npos) break;
+        at = next + 4;
+    }
+    return rows;
+}
 
 std::string json_string_value(const std::string& line, const std::string& key) {
     std::string out;
@@ -172,6 +189,32 @@ TEST_F(Drive, BadListsEndInANumberedErrorOrGoOn) {
                          "key Esc", "key Esc", "key Esc", "key Esc"});
         EXPECT_EQ(s.exit, c.exit) << c.name;
     }
+}
+
+TEST_F(Drive, EightThousandTopicsGiveEightThousandIndexLines) {
+    make_list("--topics 8000 --parts 4 --seed 11 --no-joined");
+    session s = run({"key Esc"});
+    EXPECT_EQ(s.exit, 0);
+    EXPECT_NE(s.stdout_text.find("sections: abcd\nRef file contains 8000 lines\n"), std::string::npos);
+    std::string index = read("interrup.idx");
+    EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 8000);
+}
+
+TEST_F(Drive, MonochromeAndTallScreens) {
+    make_list("--topics 200 --parts 1 --seed 4 --no-parts");
+    session mono = run({"key Esc"}, "--mode 7");
+    EXPECT_EQ(mono.exit, 0);
+    EXPECT_NE(read("vektab.INI").find("VIDEO_SEG    = 0xB000 ; Video segment: 0xB800 or 0xB000\r\n"),
+              std::string::npos);
+    // On 50 rows the list fills rows 4 to 49 (with the settings of a colour
+    // screen: the file just written names the monochrome segment).
+    fs::remove(dir / "vektab.INI");
+    session tall = run({"screen", "key Esc"}, "--rows 50");
+    EXPECT_EQ(tall.exit, 0);
+    std::vector<std::string> rows = screen_rows(tall.last_screen());
+    ASSERT_EQ(rows.size(), 50u);
+    EXPECT_EQ(rows[49].substr(0, 1), " ");
+    EXPECT_NE(rows[49].find('>'), std::string::npos) << rows[49];
 }
 
 TEST_F(Drive, PartFilesWithAGapStopAtTheGap) {
