@@ -45,6 +45,10 @@ public:
     virtual void show_window(uint32_t window, bool visible, bool minimized) = 0;
     virtual void move_window(uint32_t window, const DesktopRect& rect) = 0;
     virtual void destroy_window(uint32_t window) = 0;
+    // Brings a window to the front (a click on a window that a modal dialog
+    // keeps disabled brings that dialog up). A front end without stacking
+    // may leave it out.
+    virtual void raise_window(uint32_t) {}
 
     // The whole window's pixels, width * height of them.
     virtual void present(uint32_t window, const uint32_t* pixels, int width, int height) = 0;

@@ -232,6 +232,32 @@ TEST_F(DialogManager, TheOwnerIsDisabledWhileTheDialogRunsAndActiveAfter) {
     EXPECT_EQ(TopLevelWindows().size(), 1u);
 }
 
+TEST_F(DialogManager, AClickOnTheDisabledOwnerBringsTheDialogUp) {
+    uint32_t owner_id = 0, dialog_id = 0;
+    int idle = 0;
+    bool active_before = false;
+    desktop.on_idle = [&]() {
+        for (auto& w : TopLevelWindows()) {
+            if (w.hwnd == owner()) owner_id = w.desktop_id;
+            if (w.class_name == "dialog") dialog_id = w.desktop_id;
+        }
+        if (++idle == 1) {
+            ActivateWindow(owner());  // as if the desktop had raised the owner
+            active_before = ActiveWindow() == owner();
+            desktop.click(10, 10, 1, owner_id);
+        } else {
+            finish(0);
+        }
+    };
+    HGLOBAL block = keyboard_dialog().block();
+    DialogBoxIndirect(1, block, owner(), Recorder);
+    GlobalFree(block);
+    EXPECT_TRUE(active_before);
+    ASSERT_EQ(desktop.raised.size(), 1u);
+    EXPECT_EQ(desktop.raised[0], dialog_id);
+    EXPECT_TRUE(seen_of(WM_LBUTTONDOWN).empty());
+}
+
 TEST_F(DialogManager, DialogUnitsBecomePixelsByTheBaseUnits) {
     EXPECT_EQ(GetDialogBaseUnits(), static_cast<DWORD>(MAKELONG(8, 16)));
     // The About box of the navigator, centred on a 640 x 480 screen, at 60, 63.

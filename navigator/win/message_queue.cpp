@@ -69,6 +69,19 @@ Window* top_of_event(uint32_t desktop_id) {
     return nullptr;
 }
 
+// The topmost enabled window owned, directly or not, by a disabled one.
+Window* modal_over(HWND disabled) {
+    for (HWND h : TopLevelOrder()) {
+        Window* w = FindWindow(h);
+        if (!w || h == disabled || !(w->style & WS_VISIBLE) || (w->style & WS_DISABLED)) continue;
+        for (Window* o = FindWindow(w->owner); o; o = FindWindow(o->owner)) {
+            if (o->hwnd == disabled) return w;
+            if (o->owner == o->hwnd) break;
+        }
+    }
+    return nullptr;
+}
+
 void mouse_event(const DesktopEvent& e) {
     Queue& q = queue();
     WPARAM bit = e.button == 1 ? MK_LBUTTON : e.button == 3 ? MK_RBUTTON : e.button == 2 ? MK_MBUTTON : 0;
@@ -85,6 +98,14 @@ void mouse_event(const DesktopEvent& e) {
         if (!top || TopLevelOf(capture) != top->hwnd) return;
         at = POINT{e.x - o.x, e.y - o.y};
     } else {
+        if (top && (top->style & WS_DISABLED) && e.kind == DesktopEvent::Kind::mouse_down) {
+            // The modal window over it comes to the front instead, as in Windows.
+            if (Window* modal = modal_over(top->hwnd)) {
+                ActivateWindow(modal->hwnd);
+                TheDesktop().raise_window(modal->desktop_id);
+            }
+            return;
+        }
         if (!top || !(top->style & WS_VISIBLE) || (top->style & WS_DISABLED) || top->minimized) return;
         target = child_at(top->hwnd, POINT{e.x, e.y});
         POINT o = ClientOriginInSurface(target);

@@ -59,6 +59,8 @@ public:
     }
     void move_window(uint32_t id, const DesktopRect& rect) override { windows[id].rect = rect; }
     void destroy_window(uint32_t id) override { windows.erase(id); }
+    std::vector<uint32_t> raised;
+    void raise_window(uint32_t id) override { raised.push_back(id); }
     void present(uint32_t id, const uint32_t* pixels, int w, int h) override {
         Shown& s = windows[id];
         s.pixels.assign(pixels, pixels + static_cast<size_t>(w) * h);
