@@ -59,8 +59,8 @@ struct walk_result {
     uint32_t bytes;  // walked from the chunk's start, line ends included
 };
 
-// Calls row(k, text, length) for the lines of the chunk, at most `lines` and
-// at most `capacity` of them. Line ends are the CR and LF bytes themselves,
+// Calls row(k, text, length) for the complete lines of the chunk (none when
+// read_chunk counted `lines` 0), at most `capacity` of them. Line ends are the CR and LF bytes themselves,
 // so a NUL byte of the file never passes for one (it only ends the text a row
 // shows). The reference list passes over the whole run of CR and LF bytes
 // after a line; the detail listing over at most two, so a further line end is
@@ -72,7 +72,14 @@ walk_result walk_chunk(bool index_rules, uint16_t lines, uint16_t capacity, RowF
     uint32_t pos = 0;
     uint32_t tail = 0;
     uint16_t rows = 0;
-    while (rows < capacity && rows < lines && pos < size) {
+    // The complete lines end at the chunk's last line-end byte; a line cut by
+    // the read is left for the next chunk. The walk stops there rather than
+    // after `lines` rows: in the detail listing an empty line makes a row of
+    // its own within one run of line ends, so a count of runs would stop a
+    // page short, and the lines at the end of a file would never be shown.
+    uint32_t complete = lines ? size : 0;
+    while (complete > 0 && !is_line_end(buffer[complete - 1])) --complete;
+    while (rows < capacity && pos < complete) {
         uint32_t start = pos;
         pos = find_line_end(buffer, pos, size);
         row(rows, buffer + start, pos - start);

@@ -99,14 +99,15 @@ TEST_F(ListWindow, LineEndsDifferBetweenTheInstances) {
     EXPECT_EQ(text(ref_window, 0), "one");
     EXPECT_EQ(text(ref_window, 1), "two");
     EXPECT_EQ(text(ref_window, 3), "four");
-    // The chunk holds four line ends, so the detail page takes four rows.
-    ASSERT_EQ(detail_window.page_count[0], 4);
+    // Every complete line of the chunk is a detail row, the empty one too
+    // (four runs of line ends, five rows), so nothing is left for page 1.
+    ASSERT_EQ(detail_window.page_count[0], 5);
     EXPECT_EQ(text(detail_window, 1), "");
     EXPECT_EQ(text(detail_window, 2), "two");
     EXPECT_EQ(text(detail_window, 3), "three");
-    // The next detail page starts right after the last line taken.
-    EXPECT_EQ(detail_window.page_end[0], static_cast<int32_t>(file.find("four")));
-    EXPECT_EQ(detail_window.page_count[1], 1);
+    EXPECT_EQ(text(detail_window, 4), "four");
+    EXPECT_EQ(detail_window.page_end[0], static_cast<int32_t>(file.size()));
+    EXPECT_EQ(detail_window.page_count[1], 0);
     EXPECT_EQ(text(detail_window, 0), "one");
 }
 
