@@ -169,6 +169,17 @@ WORD next_dash_line(WORD from, WORD end) {
     WORD k = from;
 #if defined(__SSE2__)
     const __m128i dash = _mm_set1_epi8('-'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    auto starts = [&](WORD at) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + at));
+        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + at - 1));
+        return static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(x, dash), _mm_or_si128(_mm_cmpeq_epi8(y, lf), _mm_cmpeq_epi8(y, cr)))));
+    };
+    // Thirty-two bytes a round: headers are a few hundred bytes apart.
+    for (; k + 32 <= end; k = static_cast<WORD>(k + 32)) {
+        unsigned mask = starts(k) | (starts(static_cast<WORD>(k + 16)) << 16);
+        if (mask) return static_cast<WORD>(k + std::countr_zero(mask));
+    }
     for (; k + 16 <= end; k = static_cast<WORD>(k + 16)) {
         __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + k));
         __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + k - 1));

@@ -153,6 +153,10 @@ int main(int argc, char** argv) {
     std::snprintf(ListFilePath, sizeof ListFilePath, "%s", host::dos_path_of(list).c_str());
 
     const int runs = 21;
+    if (argc > 2 && std::string(argv[2]) == "--load") {  // for a profiler: loading only
+        for (int i = 0; i < 100; ++i) load_index();
+        return 0;
+    }
     if (argc > 2 && std::string(argv[2]) == "--readline") {  // for a profiler: ReadLine only
         for (int i = 0; i < 50; ++i) {
             if (!FileOpen(ListFilePath)) return 1;
