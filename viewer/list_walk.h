@@ -60,9 +60,9 @@ struct walk_result {
 };
 
 // Calls row(k, text, length) for the complete lines of the chunk (none when
-// read_chunk counted `lines` 0), at most `capacity` of them. Line ends are the CR and LF bytes themselves,
-// so a NUL byte of the file never passes for one (it only ends the text a row
-// shows). The reference list passes over the whole run of CR and LF bytes
+// read_chunk counted `lines` 0), at most `capacity` of them. Line ends are
+// the CR and LF bytes themselves, so a NUL byte of the file never passes for
+// one (it only ends the text a row shows). The reference list passes over the whole run of CR and LF bytes
 // after a line; the detail listing over at most two, so a further line end is
 // an empty line of its own.
 template <class RowFn>
