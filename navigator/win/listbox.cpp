@@ -14,9 +14,11 @@
 namespace win {
 namespace {
 
-// Windows 3.x keeps a list box's strings in 64 KiB, its indexes in 16 bits.
+// Indexes are 16 bits, as in Windows 3.x. The string space is larger than
+// the 64 KiB of Windows 3.x so that a full search (5000 location lines of 18
+// bytes) fits; beyond it LB_ADDSTRING still answers LB_ERRSPACE.
 constexpr size_t kMaxItems = 32767;
-constexpr size_t kMaxTextBytes = 65535;
+constexpr size_t kMaxTextBytes = 256 * 1024 - 1;
 constexpr int kDefaultTabDialogUnits = 32;
 constexpr uint64_t kDoubleClickMs = 500;
 

@@ -195,14 +195,14 @@ TEST_F(ListBox, TheStringSpaceRunsOutWithErrSpace) {
     std::string big(999, 'x');  // 1000 bytes with its NUL
     int added = 0;
     LRESULT r = 0;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {
         r = add(lb, big.c_str());
         if (r < 0) break;
         ++added;
     }
     EXPECT_EQ(r, LB_ERRSPACE);
-    EXPECT_EQ(added, 65);
-    EXPECT_EQ(SendMessage(lb, LB_GETCOUNT, 0, 0), 65);
+    EXPECT_EQ(added, 262);
+    EXPECT_EQ(SendMessage(lb, LB_GETCOUNT, 0, 0), 262);
     EXPECT_EQ(notifications(LBN_ERRSPACE), 1);
     EXPECT_GE(add(lb, "small"), 0);  // what still fits is taken
     SendMessage(lb, LB_RESETCONTENT, 0, 0);
