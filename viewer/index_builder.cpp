@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "viewer/list_walk.h"
 #include "viewer/vektab.h"
 
 namespace vektab {
@@ -18,8 +19,6 @@ constexpr uint16_t line_buffer_size = 128;
 constexpr uint16_t title_column = 8;
 constexpr uint16_t title_limit = 67;
 
-bool is_line_end(char c) { return c == '\r' || c == '\n'; }
-
 // The header column as it stands; past the line's text (its line end, a NUL,
 // or beyond a short line) a blank, so an index line is always one line.
 char header_column(const char* header, uint32_t length, uint32_t col) {
@@ -28,10 +27,6 @@ char header_column(const char* header, uint32_t length, uint32_t col) {
     return (c == 0 || is_line_end(c)) ? ' ' : c;
 }
 
-void strip_line_end(char* line) {
-    size_t length = std::strlen(line);
-    while (length && is_line_end(line[length - 1])) line[--length] = 0;
-}
 
 // Finds the header lines of one list file as the line-by-line reading with
 // fgets into the 128-byte buffer finds them: the file falls into pieces that
@@ -53,9 +48,9 @@ public:
 
     header_scanner(dos::FILE* file, char* buffer) : file_(file), buffer_(buffer) {}
 
-    // Calls found(offset, header, header_length, title) for each header
-    // piece; title is the piece after it (the header itself at the end of
-    // the file), as a NUL-terminated line.
+    // Calls found(offset, header, header_length, title, title_length) for
+    // each header piece, with the pieces in place in the buffer; the title is
+    // the piece after the header (the header itself at the end of the file).
     template <class Found>
     void run(Found&& found) {
         long start = 0;  // no header piece starts before this
@@ -66,7 +61,7 @@ public:
             // One byte in eight, as far as the buffer holds what a header
             // found there would need.
             const long stop = at_end_ ? data_end() : data_end() - 3 * piece_limit + 1;
-            while (i < stop && at(i) != '-') i += 8;
+            i = skip_to_dash(i, stop);
             if (i >= stop) continue;
             // The run of dashes around i: no further left than start and
             // the byte after the last one tested, and no longer than half
@@ -154,30 +149,42 @@ private:
     }
 
     long piece_length(long pos) const {
-        long limit = std::min(piece_limit, data_end() - pos);
-        for (long k = 0; k < limit; ++k)
-            if (at(pos + k) == '\n') return k + 1;
-        return limit;
+        const auto limit = static_cast<uint32_t>(std::min(piece_limit, data_end() - pos));
+        const char* piece = buffer_ + (pos - base_);
+        uint32_t lf = find_either(piece, 0, limit, '\n', '\n');
+        return lf < limit ? lf + 1 : limit;
+    }
+
+    // The first of i, i + 8, i + 16, ... below stop that holds a dash, or a
+    // position at or past stop. Sixteen bytes without a dash pass two of them
+    // at once.
+    long skip_to_dash(long i, long stop) const {
+        const char* bytes = buffer_ - base_;
+#if defined(__SSE2__)
+        const __m128i dash = _mm_set1_epi8('-');
+        while (i + 16 <= stop) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, dash))) break;
+            i += 16;
+        }
+#endif
+        while (i < stop && bytes[i] != '-') i += 8;
+        return i;
     }
 
     template <class Found>
     long take_header(long pos, Found&& found) {
-        char header[line_buffer_size];
-        char title[line_buffer_size];
+        const char* header = buffer_ + (pos - base_);
         long header_length = piece_length(pos);
-        std::memcpy(header, buffer_ + (pos - base_), static_cast<size_t>(header_length));
-        header[header_length] = 0;
         long next = pos + header_length;
         if (next < data_end()) {
             long title_length = piece_length(next);
-            std::memcpy(title, buffer_ + (next - base_), static_cast<size_t>(title_length));
-            title[title_length] = 0;
-            next += title_length;
-        } else {
-            // The header line ends the file: it serves as its own title.
-            std::memcpy(title, header, static_cast<size_t>(header_length) + 1);
+            found(pos, header, static_cast<uint32_t>(header_length), buffer_ + (next - base_),
+                  static_cast<uint32_t>(title_length));
+            return next + title_length;
         }
-        found(pos, header, static_cast<uint32_t>(header_length), title);
+        // The header line ends the file: it serves as its own title.
+        found(pos, header, static_cast<uint32_t>(header_length), header, static_cast<uint32_t>(header_length));
         return next;
     }
 
@@ -228,7 +235,7 @@ bool is_header_line(const char* line, uint32_t length) {
 }
 
 uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header,
-                           uint32_t header_length, const char* title_line) {
+                           uint32_t header_length, const char* title_line, uint32_t title_length) {
     // "%08lX" of the offset.
     out[0] = part_letter;
     uint32_t value = static_cast<uint32_t>(offset);
@@ -247,14 +254,24 @@ uint16_t format_index_line(char* out, char part_letter, int32_t offset, const ch
     out[20] = header_column(header, header_length, 8);
     out[21] = '>';
     uint16_t length = 22;
-    if (std::strlen(title_line) > title_column) {
-        // A lone CR or LF inside the title would split the index line in two
-        // for the reader, so the title ends there, as the line does.
-        for (const char* t = title_line + title_column; *t && !is_line_end(*t) && length < 22 + title_limit; ++t)
-            out[length++] = *t;
-    }
+    // The title line as the line buffer's string holds it: up to a NUL,
+    // without the CR and LF at its end.
+    if (const void* nul = std::memchr(title_line, 0, title_length))
+        title_length = static_cast<uint32_t>(static_cast<const char*>(nul) - title_line);
+    while (title_length && is_line_end(title_line[title_length - 1])) --title_length;
+    // A lone CR or LF inside the title would split the index line in two for
+    // the reader, so the title ends there, as the line does.
+    for (uint32_t col = title_column; col < title_length && !is_line_end(title_line[col]) && length < 22 + title_limit;
+         ++col)
+        out[length++] = title_line[col];
     out[length] = 0;
     return length;
+}
+
+uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header,
+                           uint32_t header_length, const char* title_line) {
+    return format_index_line(out, part_letter, offset, header, header_length, title_line,
+                             static_cast<uint32_t>(std::strlen(title_line)));
 }
 
 void build_index() {
@@ -304,10 +321,11 @@ void build_index() {
         }
         dos::printf("%c", letter);
         header_scanner scanner(in, read_buffer);
-        scanner.run([&](long offset, const char* header, uint32_t header_length, char* title) {
+        scanner.run([&](long offset, const char* header, uint32_t header_length, const char* title,
+                        uint32_t title_length) {
             ++count;
-            strip_line_end(title);
-            uint16_t n = format_index_line(out, letter, static_cast<int32_t>(offset), header, header_length, title);
+            uint16_t n = format_index_line(out, letter, static_cast<int32_t>(offset), header, header_length, title,
+                                           title_length);
             out[n++] = '\r';
             out[n++] = '\n';
             index.write(out, n);

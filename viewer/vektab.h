@@ -210,6 +210,9 @@ bool is_header_line(const char* line, uint32_t length);
 // returns its length.
 uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header,
                            uint32_t header_length, const char* title_line);
+// The same with the title line as the bytes read (its line end included).
+uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header,
+                           uint32_t header_length, const char* title_line, uint32_t title_length);
 void build_index();
 
 // ---------------------------------------------------------------- detail listing
