@@ -195,12 +195,27 @@ void dos_seek(DOSREGS& r) {
 }
 
 // DOS wildcards in one name: '*' any run, '?' one character, without regard to case.
+// Only the last '*' is ever retried, so a name with many stars (a command line
+// can hold any) costs at most pattern length times name length steps.
 bool wildcard_match(const char* pattern, const char* name) {
-    if (!*pattern) return !*name;
-    if (*pattern == '*') return wildcard_match(pattern + 1, name) || (*name && wildcard_match(pattern, name + 1));
-    if (!*name) return false;
-    if (*pattern != '?' && ::strncasecmp(pattern, name, 1) != 0) return false;
-    return wildcard_match(pattern + 1, name + 1);
+    const char* star = nullptr;  // the last '*' seen
+    const char* resume = name;   // where the run that star stands for ends now
+    while (*name) {
+        if (*pattern == '*') {
+            star = pattern++;
+            resume = name;
+        } else if (*pattern && (*pattern == '?' || ::strncasecmp(pattern, name, 1) == 0)) {
+            ++pattern;
+            ++name;
+        } else if (star) {
+            pattern = star + 1;
+            name = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*') ++pattern;
+    return !*pattern;
 }
 
 // Whether an entry of the given kind matches the attribute mask: plain files
