@@ -1,0 +1,241 @@
+// Fuzz target of the navigator over an arbitrary list: the bytes give a
+// settings line, a search pattern with its options, a sequence of user
+// actions, and the list file itself. The navigator dialog is run on the layer
+// as the program runs it (its WM_INITDIALOG loads the list and fills the
+// lists); then the actions select items in the three lists, scroll the entry
+// text, show the text of arbitrary positions, look up entries and search
+// through the Full Text Search dialog. After every action the four lists must
+// say only what the file holds.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "inspect.h"
+#include "kernel.h"
+#include "task.h"
+#include "user.h"
+#include "zepko.h"
+
+namespace {
+
+struct Input {
+    std::string list;
+    std::string pattern;
+    std::vector<uint8_t> actions;
+    uint8_t options = 0;
+    char category = 'A';
+};
+
+Input* current = nullptr;
+size_t action_at = 0;
+
+std::vector<win::ListItemInfo> items_of(HWND dialog, int id, int& selected, int& top) {
+    std::vector<win::ListItemInfo> items;
+    selected = -1;
+    top = 0;
+    if (HWND list = GetDlgItem(dialog, id)) win::ListBoxItems(list, items, selected, top);
+    return items;
+}
+
+std::vector<win::ListItemInfo> items_of(HWND dialog, int id) {
+    int selected, top;
+    return items_of(dialog, id, selected, top);
+}
+
+// The positions at which header lines begin, as the header test sees them
+// (the first line is never one).
+bool is_header_at(const std::string& list, DWORD position) {
+    for (WORD n = 0; n < EntryCount; ++n) {
+        EntryRecord r;
+        if (FetchBytes(EntryAddress(n), &r, sizeof r) && r.HeaderPosition == position) return true;
+    }
+    return position == kNoPosition && list.empty();
+}
+
+// What every list of the navigator promises, whatever the file holds.
+void check_lists(HWND dialog) {
+    const std::string& list = current->list;
+    // INT list: ascending values, each shown as its two hex digits.
+    std::vector<win::ListItemInfo> ints = items_of(dialog, kIntList);
+    for (size_t i = 0; i < ints.size(); ++i) {
+        FUZZ_CHECK(ints[i].data < 256 && (i == 0 || ints[i].data > ints[i - 1].data));
+        char pair[2];
+        ByteToHexPair(static_cast<BYTE>(ints[i].data), pair);
+        FUZZ_CHECK(ints[i].text == std::string(pair, 2));
+    }
+    FUZZ_CHECK(SelectedCategory != '!' || ints.empty());
+    // Function list: entries of the index, in file order, 12 characters each.
+    std::vector<win::ListItemInfo> functions = items_of(dialog, kFunctionList);
+    for (size_t i = 0; i < functions.size(); ++i) {
+        // A NUL among the header's bytes ends the item text early.
+        FUZZ_CHECK(functions[i].text.size() <= 12 && functions[i].data < list.size());
+        FUZZ_CHECK(i == 0 || functions[i].data > functions[i - 1].data);
+    }
+    if (!functions.empty() && functions.size() < 8)
+        for (const win::ListItemInfo& f : functions) FUZZ_CHECK(is_header_at(list, f.data));
+    // Entry text: the lines of the file from CurrentEntryPosition on, in
+    // order, each within the line room.
+    std::vector<win::ListItemInfo> text = items_of(dialog, kEntryText);
+    for (size_t i = 0; i < text.size(); ++i) {
+        FUZZ_CHECK(text[i].text.size() < kLineRoom && text[i].data < list.size());
+        FUZZ_CHECK(i == 0 ? text[i].data == CurrentEntryPosition : text[i].data > text[i - 1].data);
+    }
+    FUZZ_CHECK(text.empty() || CurrentEntryPosition < list.size());
+}
+
+uint8_t next_action_byte() {
+    if (action_at >= current->actions.size()) return 0;
+    return current->actions[action_at++];
+}
+
+DWORD next_dword() {
+    DWORD v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | next_action_byte();
+    return v;
+}
+
+// Selects item index of a list as the user would, and lets the dialog know.
+void choose(HWND dialog, DLGPROC procedure, int id, unsigned pick) {
+    HWND list = GetDlgItem(dialog, id);
+    LRESULT count = SendMessage(list, LB_GETCOUNT, 0, 0);
+    if (count <= 0) return;
+    SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(pick % count), 0);
+    procedure(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELONG(list, LBN_SELCHANGE));
+}
+
+LRESULT SearchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = SearchDlgProc(dialog, message, wParam, lParam);
+    if (message != WM_INITDIALOG) return result;
+    SetWindowText(GetDlgItem(dialog, kPatternEdit), current->pattern.c_str());
+    SearchDlgProc(dialog, WM_COMMAND, kStartButton, 0);
+    FUZZ_CHECK(MatchCount <= kMaxMatches);
+    for (WORD i = 0; i < MatchCount; ++i) {
+        FUZZ_CHECK(MatchPositions[i] >= 1 && MatchPositions[i] <= current->list.size());
+        FUZZ_CHECK(i == 0 || MatchPositions[i] > MatchPositions[i - 1]);
+    }
+    std::vector<win::ListItemInfo> locations = items_of(dialog, kLocationsList);
+    FUZZ_CHECK(locations.size() <= MatchCount);
+    for (const win::ListItemInfo& l : locations) FUZZ_CHECK(l.text.size() <= 17 && l.data >= 1 && l.data <= current->list.size());
+    // A few locations, each shown in the navigator.
+    for (int n = next_action_byte() % 4; n > 0; --n) {
+        choose(dialog, SearchDlgProc, kLocationsList, next_action_byte());
+        check_lists(NavigatorDialog);
+        DWORD p = GetSelectedData(dialog, kLocationsList);
+        int selected, top;
+        std::vector<win::ListItemInfo> text = items_of(NavigatorDialog, kEntryText, selected, top);
+        if (p != kNoPosition && selected >= 0) FUZZ_CHECK(text[selected].data < p);
+    }
+    SearchDlgProc(dialog, WM_COMMAND, kSearchExitButton, 0);
+    return result;
+}
+
+void act(HWND dialog) {
+    for (int steps = 0; steps < 24 && action_at < current->actions.size(); ++steps) {
+        uint8_t op = next_action_byte();
+        switch (op % 8) {
+            case 0: choose(dialog, NavigatorDlgProc, kCategoryList, next_action_byte()); break;
+            case 1: choose(dialog, NavigatorDlgProc, kIntList, next_action_byte()); break;
+            case 2: choose(dialog, NavigatorDlgProc, kFunctionList, next_action_byte()); break;
+            case 3: NavigatorDlgProc(dialog, WM_COMMAND, kLineUpButton + (op >> 3) % 4, 0); break;
+            case 4:
+                AllowWildcards.State = op >> 3 & 1;
+                IgnoreCase.State = op >> 4 & 1;
+                RunDialog(SearchTemplate, kSearchTemplateSize, SearchProc, dialog);
+                break;
+            case 5: SelectTextLine(dialog, next_dword()); break;
+            case 6: {
+                DWORD p = next_dword() % (current->list.size() + 2), address, header;
+                if (FindEntryAt(0, p, address, header)) {
+                    FUZZ_CHECK(header <= p && address < EntryAddress(EntryCount));
+                    EntryRecord r;
+                    FUZZ_CHECK(FetchBytes(address, &r, sizeof r) && r.HeaderPosition == header);
+                    if (address + 17 < EntryAddress(EntryCount)) {
+                        FUZZ_CHECK(FetchBytes(address + 17, &r, sizeof r) && r.HeaderPosition > p);
+                    }
+                } else {
+                    EntryRecord first;
+                    FUZZ_CHECK(EntryCount == 0 || (FetchBytes(0, &first, sizeof first) && first.HeaderPosition > p));
+                }
+                break;
+            }
+            case 7:
+                CurrentEntryPosition = op & 8 ? next_dword() : next_dword() % (current->list.size() + 1);
+                ShowEntryText(dialog);
+                break;
+        }
+        check_lists(dialog);
+    }
+}
+
+LRESULT NavigatorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = NavigatorDlgProc(dialog, message, wParam, lParam);
+    if (message != WM_INITDIALOG) return result;
+    check_lists(dialog);
+    act(dialog);
+    NavigatorDlgProc(dialog, WM_COMMAND, kExitButton, 0);
+    return result;
+}
+
+// The search view of the bytes, as the full text search must read them.
+std::string search_view(const std::string& bytes) {
+    std::string view;
+    for (unsigned char c : bytes) {
+        if (c == 0x1A) break;
+        if (c > 0x20) view += static_cast<char>(c);
+        else if (!view.empty() && view.back() != ' ') view += ' ';
+    }
+    return view;
+}
+
+void check_text_chars(const std::string& path, const std::string& bytes) {
+    if (!FileOpen(path.c_str())) return;
+    std::string seen;
+    BYTE c = ' ';
+    while (NextTextChar(c, c)) seen += static_cast<char>(c);
+    FileClose();
+    FUZZ_CHECK(seen == search_view(bytes));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static fuzz::Scratch scratch("zepko-list-fuzz");
+    static fuzz::ClosingDesktop desktop;
+    FuzzedDataProvider provider(data, size);
+    Input input;
+    input.options = provider.ConsumeIntegral<uint8_t>();
+    input.category = static_cast<char>(provider.ConsumeIntegral<uint8_t>());
+    input.pattern = provider.ConsumeRandomLengthString(40);
+    input.actions = provider.ConsumeBytes<uint8_t>(provider.ConsumeIntegralInRange<size_t>(0, 96));
+    input.list = provider.ConsumeRemainingBytesAsString();
+    current = &input;
+    action_at = 0;
+
+    const std::string list_path = scratch.write("INTERRUP.LST", input.list);
+    std::string settings = "[Categories]\n~=all\n!=sections\nD=dos\n";
+    if (input.category != '\n' && input.category != '\r' && input.category != '\x1a') {
+        settings += std::string(1, input.category) + "=fuzzed\n";
+    }
+    scratch.write("ZEPKO.INI", settings);
+
+    fuzz::StartTask(scratch.dir());
+    win::UserStart(desktop, win::ProgramImage.resources);
+    fuzz::ResetProgramState();
+    std::snprintf(ListFilePath, sizeof ListFilePath, "%s", fuzz::DosPath(list_path).c_str());
+    FUZZ_CHECK(BuildModuleFileName(kSettingsExtension, SettingsFilePath, kPathRoom));
+
+    check_text_chars(ListFilePath, input.list);
+    RunDialog(NavigatorTemplate, kNavigatorTemplateSize, NavigatorProc, 0);
+    FUZZ_CHECK(ColourStackDepth == 0 && BusyCount == 0 && win::GlobalBytesInUse() == 0);
+
+    win::UserEnd();
+    win::KernelEnd();
+    current = nullptr;
+    return 0;
+}
