@@ -11,23 +11,24 @@ namespace vektab {
 
 namespace {
 
-// Row 1 and row 3 of the title rows.
-char single_line_row[81];
-char double_line_row[81];
-char joined_line_row[81];
-
-void make_line_rows() {
-    std::memset(single_line_row, 0xC4, 80);
-    std::memset(double_line_row, 0xCD, 80);
-    std::memset(joined_line_row, 0xCD, 80);
-    joined_line_row[3] = joined_line_row[6] = joined_line_row[9] = static_cast<char>(0xCB);
-    single_line_row[80] = double_line_row[80] = joined_line_row[80] = 0;
-}
+// The rows of line characters: row 1 of both listings, row 3 of the
+// reference list (with the joints between its columns) and of the detail
+// listing.
+struct line_row {
+    char text[81];
+    line_row(uint8_t ch, bool joints) {
+        std::memset(text, ch, 80);
+        if (joints) text[3] = text[6] = text[9] = static_cast<char>(0xCB);
+        text[80] = 0;
+    }
+};
+const line_row single_line_row(0xC4, false);
+const line_row joined_line_row(0xCD, true);
+const line_row double_line_row(0xCD, false);
 
 void draw_ref_header_rows() {
-    make_line_rows();
     put_string(0, 2, colours.logo, ref_header_text);
-    put_string(0, 3, colours.logo, joined_line_row);
+    put_string(0, 3, colours.logo, joined_line_row.text);
 }
 
 // Offsets are 32-bit: digits beyond that range give the nearest 32-bit value,
@@ -62,16 +63,14 @@ void save_topic(dos::FILE* out) {
 }  // namespace
 
 void draw_title_rows() {
-    make_line_rows();
     put_string(0, 0, colours.logo, title_line);
-    put_string(0, 1, colours.logo, single_line_row);
+    put_string(0, 1, colours.logo, single_line_row.text);
     draw_ref_header_rows();
 }
 
 void draw_detail_header(const char* display_name) {
-    make_line_rows();
     put_string(0, 2, colours.logo, detail_header_text);
-    put_string(0, 3, colours.logo, double_line_row);
+    put_string(0, 3, colours.logo, double_line_row.text);
     if (display_name) put_string(1, 2, colours.filename, display_name);
 }
 
