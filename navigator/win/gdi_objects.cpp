@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "gdi_dc.h"
+#include "inspect.h"
 
 namespace win {
 namespace gdi {
@@ -135,6 +136,8 @@ HDC CreateSurfaceDC(Surface* surface, int origin_x, int origin_y, const RECT& cl
 void ReleaseSurfaceDC(HDC dc) {
     if (FindDC(dc)) gdi::table().entries.erase(dc);
 }
+
+size_t GdiObjectCount() { return gdi::table().entries.size(); }
 
 bool FontIsOem(HFONT font) { return gdi::FontOf(font).metrics().oem; }
 

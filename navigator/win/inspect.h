@@ -1,6 +1,7 @@
 // Inside the layer: what the drivers and the tests may read of the layer's
 // state (never used by the program).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ bool ListBoxItemPoint(HWND listbox, int index, POINT& point);
 // A control's rectangle in the client pixels of its top-level window.
 RECT ControlRectInTopLevel(HWND control);
 int BeepCount();
+// GDI objects made and not yet deleted: brushes, pens, fonts and device
+// contexts (stock objects are not counted), so that tests can see a leak.
+size_t GdiObjectCount();
 bool WaitCursorShown();  // the hourglass is up
 
 }  // namespace win
