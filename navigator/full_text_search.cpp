@@ -2,10 +2,8 @@
 // whole list with the shift-and matcher, every match within the navigator's
 // category listed as a location, and a chosen location shown in the
 // navigator with the line that holds the end of the match selected.
-#include <bit>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <array>
+#include <cstring>
 
 #include "zepko.h"
 
@@ -16,83 +14,44 @@ WORD MatchCount;
 
 namespace {
 
-// While no partial match is open (state 0), only a byte whose mask has bit 0
-// can change the state, and a match can begin only where the next bytes in a
-// row have bits 0, 1 and 2 of their masks (as many as the pattern has
-// characters); a bit set by a byte that fails this dies before it can reach
-// the accept bit. So the bytes before the next such place (or 0x1A, which
-// ends the text) are passed over in one search, and the results are those
-// of stepping every byte. The filter uses as many of the first three
-// characters as the pattern has, stand for at most two bytes each and
-// cannot be a blank; a pattern that begins with a blank or a wildcard is
-// stepped byte by byte throughout.
-struct ByteSet {
-    bool usable = false;
-    BYTE one = 0, other = 0;
+// The search view stepped over the bytes of a block, one table entry per
+// byte: the entry of a byte depends on the byte and on whether the byte
+// before it was a blank (0x00 to 0x20). A blank after a visible byte is the
+// view's one blank (the mask of ' '); a blank after a blank is dropped, and
+// its entry keeps the state as it is (mask 0, keep all bits), so that it
+// can neither change the state nor report a match. Every byte thus costs the
+// same: one lookup, a shift, an AND (and the OR of the kept state) and a
+// test, with no branch but the one taken at a match, whatever the pattern
+// and the options.
+struct ViewStep {
+    DWORD mask;  // the pattern bits this byte may extend
+    DWORD keep;  // all ones for a dropped blank, else 0
 };
 
-ByteSet bytes_with_bit(DWORD bit) {
-    ByteSet s;
-    int n = 0;
-    for (int b = 0; b < 256; ++b) {
-        if (!(CharMasks[b] & bit)) continue;
-        if (b <= 0x20 || n == 2) return s;
-        (n++ == 0 ? s.one : s.other) = static_cast<BYTE>(b);
-    }
-    if (n == 1) s.other = s.one;
-    s.usable = n > 0;
-    return s;
-}
+ViewStep ViewSteps[2 * 256];  // [byte before is a blank][byte]
 
-struct StartFilter {
-    ByteSet set[3];
-    int length = 0;  // how many of the sets filter
-};
+// Where the entries for the byte after c begin: 256 after a blank, else 0.
+constexpr auto BlankBase = [] {
+    std::array<WORD, 256> base{};
+    for (int c = 0; c <= 0x20; ++c) base[c] = 256;
+    return base;
+}();
 
-StartFilter start_filter(const char* pattern) {
-    StartFilter f;
-    for (int k = 0; k < 3 && pattern[k]; ++k) {
-        f.set[k] = bytes_with_bit(1u << k);
-        if (!f.set[k].usable) break;
-        f.length = k + 1;
-    }
-    return f;
-}
-
-bool in(const ByteSet& s, BYTE b) { return b == s.one || b == s.other; }
-
-#if defined(__SSE2__)
-__m128i in_set(__m128i x, const ByteSet& s) {
-    return _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(s.one))),
-                        _mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(s.other))));
-}
-#endif
-
-const BYTE* skip_to_start(const BYTE* p, const BYTE* end, const StartFilter& f) {
-    const int n = f.length;
-#if defined(__SSE2__)
-    const __m128i eot = _mm_set1_epi8(0x1A);
-    for (; end - p >= 16 + n; p += 16) {
-        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i hit = in_set(x, f.set[0]);
-        for (int k = 1; k < n; ++k) {
-            hit = _mm_and_si128(hit, in_set(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)), f.set[k]));
+void BuildViewSteps() {
+    for (int before = 0; before < 2; ++before) {
+        for (int c = 0; c < 256; ++c) {
+            ViewStep& s = ViewSteps[before * 256 + c];
+            const bool blank = c <= 0x20;
+            if (blank && before) {
+                s = ViewStep{0, ~DWORD{0}};
+            } else {
+                s = ViewStep{CharMasks[blank ? ' ' : c], 0};
+            }
         }
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(hit, _mm_cmpeq_epi8(x, eot))));
-        if (mask) return p + std::countr_zero(mask);
     }
-#endif
-    // Near the end of the block the followers may lie in the next one: stop
-    // on the first character alone there.
-    for (; p < end; ++p) {
-        if (*p == 0x1A) return p;
-        if (!in(f.set[0], *p)) continue;
-        int k = 1;
-        while (k < n && p + k < end && in(f.set[k], p[k])) ++k;
-        if (k == n || p + k == end) return p;
-    }
-    return p;
 }
+
+inline bool IsBlank(BYTE c) { return c <= 0x20; }
 
 }  // namespace
 
@@ -101,46 +60,45 @@ void CollectMatches() {
     if (PatternText[0] == '\0') return;
     if (!FileOpen(ListFilePath)) return;
     BuildMasks(PatternText, AllowWildcards.State != 0, IgnoreCase.State != 0);
-    const StartFilter starts = start_filter(PatternText);
+    BuildViewSteps();
+    const DWORD accept = AcceptBit;
     DWORD state = 0;
-    // The search view of NextTextChar, run over each block in place: every
-    // byte above 0x20 as it is, the first byte of a blank run as one blank,
-    // the others of the run dropped, 0x1A the end of the text. "blank" starts
-    // set so that the blanks before the first visible character are dropped.
+    // Whether the byte before the next one was a blank; true at the start so
+    // that the blanks before the first visible character are dropped.
     bool blank = true;
     for (;;) {
         WORD count;
         if (ReadCursor == ReadEnd && (!FileFill(count) || count == 0)) break;
-        const BYTE* p = ReadBuffer + ReadCursor;
-        const BYTE* const end = ReadBuffer + ReadEnd;
+        const BYTE* const block = ReadBuffer + ReadCursor;
+        const BYTE* end = ReadBuffer + ReadEnd;
         ReadCursor = ReadEnd;
-        while (p < end) {
-            if (state == 0 && starts.length > 0) {
-                // The next byte handled is a start byte (above 0x20) or
-                // 0x1A, so the blanks passed over need no flag.
-                p = skip_to_start(p, end, starts);
-                if (p == end) {
-                    blank = end[-1] <= 0x20;
-                    break;
+        // 0x1A ends the text: the bytes before it are stepped, then the search ends.
+        const BYTE* eot = static_cast<const BYTE*>(std::memchr(block, 0x1A, static_cast<size_t>(end - block)));
+        if (eot) end = eot;
+        // File offset of the byte after block[i] is base + i + 1.
+        const DWORD base = FilePosition - static_cast<DWORD>(ReadEnd - (block - ReadBuffer));
+        const ViewStep* const steps = ViewSteps;
+        const size_t n = static_cast<size_t>(end - block);
+        DWORD s = state;
+        size_t before = blank ? 256 : 0;
+        for (size_t i = 0; i < n; ++i) {
+            const BYTE c = block[i];
+            const ViewStep& step = steps[before + c];
+            const DWORD next = ((s << 1) | 1u) & step.mask;
+            s = next | (s & step.keep);
+            before = BlankBase[c];
+            if (next & accept) [[unlikely]] {
+                if (MatchCount == kMaxMatches) {
+                    MessageBeep(0);  // the table is full: the search ends here
+                    goto done;
                 }
+                // FileTell: the offset of the byte after the one that ended the match.
+                MatchPositions[MatchCount++] = base + static_cast<DWORD>(i) + 1;
             }
-            BYTE c = *p++;
-            if (c <= 0x20) {
-                if (c == 0x1A) goto done;
-                if (blank) continue;
-                c = ' ';
-                blank = true;
-            } else {
-                blank = false;
-            }
-            if (!StepMatcher(state, c)) continue;
-            if (MatchCount == kMaxMatches) {
-                MessageBeep(0);  // the table is full: the search ends here
-                goto done;
-            }
-            // FileTell: the offset of the byte after the one that ended the match.
-            MatchPositions[MatchCount++] = FilePosition - static_cast<DWORD>(end - p);
         }
+        state = s;
+        if (n) blank = IsBlank(block[n - 1]);
+        if (eot) break;
     }
 done:
     FileClose();

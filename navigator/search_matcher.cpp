@@ -1,6 +1,7 @@
 // The matcher of the full text search: per-character masks built once from
-// the pattern, and a shift-and step per character of the text (in zepko.h,
-// so that the scanning loop inlines it).
+// the pattern, and a shift-and step per character of the text (in zepko.h).
+// CollectMatches runs the same step from a table of its own that also folds
+// the blank runs of the search view.
 #include "zepko.h"
 
 char PatternText[kPatternRoom];

@@ -65,7 +65,7 @@ TEST_F(Search, StopsAtTheTableSizeWithOneBeep) {
     EXPECT_EQ(win::BeepCount(), before) << "exactly 5000 matches fill the table without a beep";
 }
 
-TEST_F(Search, PassingOverBytesFindsWhatSteppingEveryByteFinds) {
+TEST_F(Search, FindsWhatTheSearchViewSteppedCharacterByCharacterFinds) {
     // The reference: the search view of NextTextChar stepped byte by byte.
     auto reference = [&](const std::string& text, const char* pattern, bool wild, bool fold) {
         open_list(text);
@@ -79,13 +79,18 @@ TEST_F(Search, PassingOverBytesFindsWhatSteppingEveryByteFinds) {
         FileClose();
         return out;
     };
-    const char* patterns[] = {"a", "ab", "aba", "ab c", "a?b", "?ba", " ab", "aB", "Ab", "b a", "abcabc", "\x84" "b"};
-    const char alphabet[] = {'a', 'b', 'c', 'A', 'B', ' ', '\t', '\r', '\n', 'x', '\x84', '\x8E'};
+    const char* patterns[] = {"a", "ab", "aba", "ab c", "a?b", "?ba", " ab", "aB", "Ab", "b a", "abcabc", "\x84" "b",
+                              "ab ", "?", "a b a b a b a b a b a b a b a b "};
+    const char alphabet[] = {'a', 'b', 'c', 'A', 'B', ' ', '\t', '\r', '\n', 'x', '\x84', '\x8E', '\0', '\x20'};
     std::mt19937 random(3);
     for (int round = 0; round < 12; ++round) {
         std::string text;
         size_t size = 8192 * 2 + random() % 5000;
-        while (text.size() < size) text += alphabet[random() % std::size(alphabet)];
+        while (text.size() < size) {
+            // Now and then a long blank run, so that runs cross the blocks' ends.
+            if (random() % 200 == 0) text.append(random() % 300, (random() & 1) ? ' ' : '\n');
+            text += alphabet[random() % std::size(alphabet)];
+        }
         if (round % 4 == 3) text[random() % text.size()] = '\x1A';
         for (const char* pattern : patterns) {
             for (int options = 0; options < 4; ++options) {
