@@ -57,6 +57,10 @@ void read_configuration() {
         path_too_long(8, program_drive, program_dir, "vektab", ".INI");
     dos::FILE* f = dos::fopen(path, "rt");
     if (!f) {
+        // A file that is there but cannot be read (no read permission, a
+        // directory of that name) holds the user's settings or is not ours:
+        // it is not replaced by the default file.
+        if (dos::access(path, 0) == 0) fatal_error(8, path);
         write_default_configuration(path);
         return;
     }
@@ -87,7 +91,10 @@ void write_default_configuration(const char* path) {
     dos::fprintf(f, ";  Next line is path to Interrupt List files\n");
     dos::fprintf(f, ";  NOTE:  This path MUST end with a backslash!!\n");
     dos::fprintf(f, "LIST_DIR     = %s%s ; path to Interrupt List files\n", list_drive, list_dir);
-    dos::fclose(f);
+    // A file cut short by a full disk would set the settings of its last,
+    // cut line wrongly at the next start (a colour of 0x, black on black):
+    // it is removed, and the next start tries again.
+    if (dos::fclose(f) != 0) dos::remove(path);
 }
 
 void parse_configuration(const char* path) {

@@ -517,6 +517,14 @@ int remove(const char* path) {
     return ::unlink(host::resolve_dos_path(path).c_str()) == 0 ? 0 : -1;
 }
 
+int access(const char* path, int mode) {
+    if (!path) return -1;
+    int how = F_OK;
+    if (mode & 2) how |= W_OK;
+    if (mode & 4) how |= R_OK;
+    return ::access(host::resolve_dos_path(path).c_str(), how) == 0 ? 0 : -1;
+}
+
 int rename(const char* from, const char* to) {
     if (!from || !to) return -1;
     std::string a = host::resolve_dos_path(from);

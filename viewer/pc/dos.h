@@ -38,6 +38,10 @@ long ftell(FILE* f);                           // kept by the stream, no kernel 
 int feof(FILE* f);
 int ferror(FILE* f);
 int remove(const char* path);
+// As the DOS C library's access: mode 0 asks whether the path exists (a file
+// or a directory), 2 whether it can be written, 4 whether it can be read.
+// Returns 0 when it does, -1 otherwise.
+int access(const char* path, int mode);
 // Renames from to to; an existing file named to is replaced (atomically, so
 // a reader sees either the old file or the new one).
 int rename(const char* from, const char* to);
