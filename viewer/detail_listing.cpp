@@ -105,7 +105,15 @@ void open_entry(uint16_t mode, char* topic_file_name) {
         dos::FILE* out = dos::fopen(topic_file_name, "wt");
         if (out) {
             save_topic(out);
-            dos::fclose(out);
+            // A write that failed (a full disk) is said, and the part that
+            // was written is not left to pass for the topic.
+            if (dos::fclose(out) != 0) {
+                dos::remove(topic_file_name);
+                upper_case(topic_file_name);
+                char text[path_size];
+                std::snprintf(text, sizeof text, "cannot write %s", topic_file_name);
+                status_message(text);
+            }
         } else {
             upper_case(topic_file_name);
             char text[path_size];
