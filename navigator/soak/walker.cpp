@@ -75,6 +75,14 @@ void Walker::idle() {
         if (w.caption == kSearchCaption) search = w.hwnd;
         else if (w.caption != kAboutCaption) navigator = w.hwnd;
     }
+    if (question_due_) {
+        question_due_ = false;
+        bool asked = false;
+        for (const win::WindowInfo& w : win::TopLevelWindows())
+            if (w.class_name == "messagebox" && w.enabled) asked = true;
+        if (asked) ++exit_questions_;
+        else if (navigator) fail("the navigator was closed and did not ask before ending");
+    }
     if (options_.check) {
         if (win::WaitCursorShown()) fail("the hourglass is still up while the program waits for input");
         if (search && last_ == Last::search_start) check_search(search);
@@ -372,6 +380,10 @@ void Walker::key(uint32_t id, int virtual_key) {
 }
 
 void Walker::close(uint32_t id) {
+    for (const win::WindowInfo& w : win::TopLevelWindows()) {
+        const bool navigator = w.class_name == "dialog" && w.caption != kSearchCaption && w.caption != kAboutCaption;
+        if (w.desktop_id == id && navigator && w.enabled) question_due_ = true;
+    }
     win::DesktopEvent e;
     e.kind = win::DesktopEvent::Kind::close;
     e.window = id;

@@ -39,6 +39,8 @@ public:
     int steps_taken() const { return step_; }
     int searches() const { return searches_; }
     int closes() const { return closes_; }
+    // How often a Close of the enabled navigator was answered by its exit question.
+    int exit_questions() const { return exit_questions_; }
     // How many actions of each kind were taken, and how many states checked.
     struct Tally {
         int selections = 0, scrolls = 0, searches = 0, locations = 0, dialogs = 0, checks = 0, lines_compared = 0;
@@ -73,6 +75,8 @@ private:
     int end_rounds_ = 0;
     int searches_ = 0;
     int closes_ = 0;
+    int exit_questions_ = 0;
+    bool question_due_ = false;  // the enabled navigator was just closed
     std::vector<std::string> failures_;
     Tally tally_;
 
