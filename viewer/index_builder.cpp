@@ -7,6 +7,11 @@
 // or whose writes fail never leaves a short INTERRUP.IDX for later starts.
 #include <algorithm>
 #include <cstring>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "viewer/list_walk.h"
 #include "viewer/vektab.h"
@@ -28,6 +33,22 @@ char header_column(const char* header, uint32_t length, uint32_t col) {
 }
 
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Passes 64 bytes at a time while none of them is a dash, 32 to a compare,
+// on processors that have AVX2 (asked once at run time).
+__attribute__((target("avx2"))) long skip_dashless_avx2(const char* bytes, long i, long stop) {
+    const __m256i dash = _mm256_set1_epi8('-');
+    while (i + 64 <= stop) {
+        const auto* p = reinterpret_cast<const __m256i*>(bytes + i);
+        __m256i any = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(p), dash),
+                                      _mm256_cmpeq_epi8(_mm256_loadu_si256(p + 1), dash));
+        if (_mm256_movemask_epi8(any)) break;
+        i += 64;
+    }
+    return i;
+}
+#endif
+
 // Finds the header lines of one list file as the line-by-line reading with
 // fgets into the 128-byte buffer finds them: the file falls into pieces that
 // run up to and including the next LF but hold at most 127 bytes (NUL bytes
@@ -42,7 +63,7 @@ char header_column(const char* header, uint32_t length, uint32_t col) {
 // holds.
 class header_scanner {
 public:
-    static constexpr size_t capacity = 32768;
+    static constexpr size_t capacity = 262144;
     static constexpr long piece_limit = line_buffer_size - 1;  // 127
     static constexpr long run_limit = capacity / 2;
 
@@ -156,12 +177,24 @@ private:
     }
 
     // The first of i, i + 8, i + 16, ... below stop that holds a dash, or a
-    // position at or past stop. Sixteen bytes without a dash pass two of them
-    // at once.
+    // position at or past stop. Sixty-four or sixteen bytes without a dash
+    // pass eight or two of them at once.
     long skip_to_dash(long i, long stop) const {
         const char* bytes = buffer_ - base_;
+#if defined(__x86_64__) && defined(__GNUC__)
+        static const bool wide = __builtin_cpu_supports("avx2");
+        if (wide) i = skip_dashless_avx2(bytes, i, stop);
+#endif
 #if defined(__SSE2__)
         const __m128i dash = _mm_set1_epi8('-');
+        while (i + 64 <= stop) {
+            const auto* p = reinterpret_cast<const __m128i*>(bytes + i);
+            __m128i any = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(p), dash), _mm_cmpeq_epi8(_mm_loadu_si128(p + 1), dash)),
+                _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(p + 2), dash), _mm_cmpeq_epi8(_mm_loadu_si128(p + 3), dash)));
+            if (_mm_movemask_epi8(any)) break;
+            i += 64;
+        }
         while (i + 16 <= stop) {
             __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
             if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, dash))) break;
@@ -196,6 +229,14 @@ private:
     long anchor_ = 0;
 };
 
+// Copies a short run of bytes (a title, an index line) eight at a time; the
+// library's copy is made for long runs and costs more to start than these
+// take.
+void copy_short(char* to, const char* from, size_t count) {
+    for (; count >= 8; count -= 8, to += 8, from += 8) std::memcpy(to, from, 8);
+    for (; count; --count) *to++ = *from++;
+}
+
 struct index_output {
     dos::FILE* file;
     char temporary[path_size];
@@ -207,13 +248,25 @@ struct index_output {
         fatal_error(number, detail);
     }
 
+    // Index lines are gathered and written in blocks.
+    char pending[16384];
+    size_t pending_bytes = 0;
+
+    void flush() {
+        if (pending_bytes && dos::fwrite(pending, 1, pending_bytes, file) != pending_bytes) abandon(4, "INTERRUP.IDX");
+        pending_bytes = 0;
+    }
+
     void write(const char* bytes, size_t count) {
-        if (dos::fwrite(bytes, 1, count, file) != count) abandon(4, "INTERRUP.IDX");
+        if (pending_bytes + count > sizeof pending) flush();
+        copy_short(pending + pending_bytes, bytes, count);
+        pending_bytes += count;
     }
 
     // Closes the index and gives it its name; a write error that shows only
     // now (a full disk) ends the build like one seen at once.
     void finish() {
+        flush();
         bool ok = dos::ferror(file) == 0;
         if (dos::fclose(file) != 0) ok = false;
         if (ok && dos::rename(temporary, final) != 0) {
@@ -261,9 +314,12 @@ uint16_t format_index_line(char* out, char part_letter, int32_t offset, const ch
     while (title_length && is_line_end(title_line[title_length - 1])) --title_length;
     // A lone CR or LF inside the title would split the index line in two for
     // the reader, so the title ends there, as the line does.
-    for (uint32_t col = title_column; col < title_length && !is_line_end(title_line[col]) && length < 22 + title_limit;
-         ++col)
-        out[length++] = title_line[col];
+    if (title_length > title_column) {
+        uint32_t limit = std::min<uint32_t>(title_length, title_column + title_limit);
+        uint32_t end = find_line_end(title_line, title_column, limit);
+        copy_short(out + length, title_line + title_column, end - title_column);
+        length = static_cast<uint16_t>(length + end - title_column);
+    }
     out[length] = 0;
     return length;
 }
@@ -307,13 +363,15 @@ void build_index() {
         probe = dos::fopen(list_path, "rb");
         if (!probe) index.abandon(2, list_path);
     }
-    dos::fclose(probe);
+    // The stream that showed the first file exists reads it too.
+    dos::FILE* next_file = probe;
 
     uint32_t count = 0;
     char out[ref_row_width + 2];
     static char read_buffer[header_scanner::capacity];
     for (;;) {
-        dos::FILE* in = dos::fopen(list_path, "rb");
+        dos::FILE* in = next_file ? next_file : dos::fopen(list_path, "rb");
+        next_file = nullptr;
         if (!in) {
             index.finish();
             dos::printf("\nRef file contains %lu lines\n", static_cast<unsigned long>(count));

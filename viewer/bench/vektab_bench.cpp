@@ -10,6 +10,8 @@
 //   vektab_bench DIR [ROUNDS]
 //
 // Prints the best of ROUNDS (default 7) for each. Not a test: figures only.
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -21,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "viewer/pc/machine.h"
 #include "viewer/pc/scripted_console.h"
@@ -52,13 +55,28 @@ timing best_of(int rounds, const std::function<void()>& setup, const std::functi
     return best;
 }
 
-// grep -c over the part files, as a child process: wall time.
+// grep -c over the part files, as a process of its own started without a
+// shell: wall time from the start to its end.
 double grep_ms(const std::string& dir) {
-    std::string command = "grep -c '^--------' " + dir + "/INTERRUP.? > /dev/null";
+    std::vector<std::string> args = {"grep", "-c", "^--------"};
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        std::string part = dir + "/INTERRUP." + letter;
+        if (!std::filesystem::exists(part)) break;
+        args.push_back(part);
+    }
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     double w0 = now_ms(CLOCK_MONOTONIC);
-    int status = std::system(command.c_str());
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawnp(&pid, "grep", &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
     double w1 = now_ms(CLOCK_MONOTONIC);
-    if (status != 0) std::fprintf(stderr, "grep failed\n");
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "grep failed\n");
     return w1 - w0;
 }
 

@@ -230,21 +230,24 @@ std::string reference_index(const std::string& file, char letter) {
 TEST_F(IndexBuild, FindsEveryHeaderPieceTheLineReadingFinds) {
     // Lists made of the pieces that matter: header lines, dash runs of every
     // length, lines about 127 bytes long, NUL bytes, lone CR, and sizes
-    // around the builder's 32 KB reads.
+    // around the builder's reads.
     std::mt19937 random(12345);
     const std::string parts[] = {
         "--------A-21------------------\r\n", "--------!---Section---\r\n", "--------", "-", "--", "---------",
         "\r\n", "\n", "\r", std::string(1, '\0'), "INT 21 - title text\r\n", "plain body text\tand a tab\r\n",
         "--------B-", "x", std::string(126, '-'), std::string(127, '-'), std::string(128, '-'),
         std::string(300, '-') + "\r\n", std::string(126, 'y') + "\r\n", std::string(127, 'y'),
-        "--------\n-", "--------c-1", "--------D-2130", std::string(20000, '-'),
+        "--------\n-", "--------c-1", "--------D-2130", std::string(20000, '-'), std::string(140000, '-'),
     };
-    for (int round = 0; round < 80; ++round) {
+    for (int round = 0; round < 70; ++round) {
         std::string list;
-        size_t target = round < 20 ? random() % 400 : 32768 * (1 + round % 3) + random() % 800 - 400;
+        // The builder reads 256 KB at a time: some lists end near one or two
+        // of its reads, so pieces and runs of dashes fall across them.
+        constexpr size_t read_size = 262144;
+        size_t target = round < 60 ? random() % 4000 : read_size * (1 + round % 2) + random() % 800 - 400;
         while (list.size() < target) {
             const std::string& part = parts[random() % std::size(parts)];
-            if (part.size() < 10000 || round % 5 == 0) list += part;
+            if (part.size() < 10000 || (part.size() < 100000 && round % 5 == 0) || round % 10 == 0) list += part;
         }
         if (round % 7 == 0) list.resize(target);
         write_file("INTERRUP.LST", list);
