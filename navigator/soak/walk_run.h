@@ -11,10 +11,13 @@
 #define WALK_UNDER_ASAN 1
 #endif
 #ifdef WALK_UNDER_ASAN
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's own count (its allocator is not malloc's); declared
+// here since not every compiler ships the header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
+#include <cstddef>
 #include <stdlib.h>
 
 #include <cstdio>
