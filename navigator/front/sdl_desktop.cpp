@@ -158,6 +158,8 @@ void SdlDesktop::set_icon(uint32_t window, const uint32_t* pixels, const uint8_t
 void SdlDesktop::show_window(uint32_t window, bool visible, bool minimized) {
     Window* w = find(window);
     if (!w) return;
+    w->shown = visible;
+    w->minimized = visible && minimized;
     if (!visible) {
         SDL_HideWindow(w->window.get());
         return;
@@ -180,6 +182,18 @@ void SdlDesktop::move_window(uint32_t window, const win::DesktopRect& rect) {
                       std::max(1, static_cast<int>(std::lround(rect.height * scale_))));
     w->width = rect.width;
     w->height = rect.height;
+}
+
+void SdlDesktop::raise_window(uint32_t window) {
+    Window* w = find(window);
+    // An icon stays an icon: a window manager would restore a window that
+    // is asked to come to the front.
+    if (!w || !w->shown || w->minimized) return;
+    SDL_RaiseWindow(w->window.get());
+    // Without a window manager nobody hands the keyboard on when the window
+    // that had it goes away (a dialog that ends): the X server's focus would
+    // stay on nothing and keys would reach no window. Ask for it ourselves.
+    SDL_SetWindowInputFocus(w->window.get());
 }
 
 void SdlDesktop::destroy_window(uint32_t window) {

@@ -30,6 +30,7 @@ public:
     void show_window(uint32_t window, bool visible, bool minimized) override;
     void move_window(uint32_t window, const win::DesktopRect& rect) override;
     void destroy_window(uint32_t window) override;
+    void raise_window(uint32_t window) override;
     void present(uint32_t window, const uint32_t* pixels, int width, int height) override;
     bool wait_event(win::DesktopEvent& event, int timeout_ms) override;
     void set_cursor(win::CursorShape shape) override;
@@ -44,6 +45,7 @@ private:
         int texture_w = 0, texture_h = 0;
         std::vector<uint32_t> pixels;  // as last presented, for exposes
         int width = 0, height = 0;
+        bool shown = false, minimized = false;  // as the layer last asked
     };
 
     Window* find(uint32_t id);

@@ -2,7 +2,9 @@
 # Starts zepko in real SDL2 windows on Xvfb with a list, chooses a function
 # with the mouse and checks in screenshots that the entry text changed and
 # shows in the navigator's colours; then runs a search from the keyboard and
-# checks that the Locations list filled; then leaves with the Exit buttons. Exit 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
+# checks that the Locations list filled; then that keys reach the navigator
+# again once the search dialog has gone (Esc asks to exit); then leaves with
+# the Exit buttons. Exit 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
 set -u
 zepko=$1
 list=$2
@@ -104,6 +106,38 @@ black_after=$(count found $locations 000000)
 xdotool mousemove --window "$search" $(( (60 + 22) * 2 )) $(( (79 + 8) * 2 )) click 1
 sleep 0.4
 xdotool search --onlyvisible --name "^Full Text Search\$" >/dev/null 2>&1 && fail "the search dialog did not close"
+
+# The keyboard is back with the navigator (no window manager hands it on):
+# Esc asks whether to exit; Esc in the question (Cancel) gives the keyboard
+# back again, and a second Esc asks once more. The question bears the
+# program's title, as does the main window (an icon, still mapped here).
+titled() { xdotool search --onlyvisible --name "^ZEPKO V1.00\$" 2>/dev/null | sort; }
+main_ids=$(titled)
+question_id() { comm -13 <(echo "$main_ids") <(titled) | head -1; }
+# The keys go as a keyboard's would (XTEST), to whichever window has the
+# X server's focus.
+for round in 1 2; do
+  focus=$(xdotool getwindowfocus 2>/dev/null)
+  [ "$focus" = "$nav" ] || fail "the navigator does not have the keyboard (round $round: $focus, not $nav)"
+  xdotool key Escape
+  question=""
+  for _ in $(seq 60); do
+    question=$(question_id)
+    [ -n "$question" ] && break
+    sleep 0.05
+  done
+  [ -n "$question" ] || fail "Esc in the navigator after a dialog did not ask to exit (round $round)"
+  sleep 0.3
+  xdotool key Escape
+  for _ in $(seq 60); do
+    [ -z "$(question_id)" ] && break
+    sleep 0.05
+  done
+  [ -z "$(question_id)" ] || fail "Esc did not cancel the exit question (round $round)"
+  kill -0 "$zepko_pid" 2>/dev/null || fail "zepko ended on Cancel"
+  sleep 0.3
+done
+
 xdotool mousemove --window "$nav" $(( (276 + 17) * 2 )) $(( (40 + 7) * 2 )) click 1
 for _ in $(seq 100); do
   kill -0 "$zepko_pid" 2>/dev/null || break
@@ -114,5 +148,5 @@ wait "$zepko_pid"
 code=$?
 zepko_pid=""
 [ "$code" = 0 ] || fail "exit code $code"
-echo "function chosen, entry text shown, search listed its locations, exit 0"
+echo "function chosen, entry text shown, search listed its locations, keys reach the navigator after it, exit 0"
 exit 0

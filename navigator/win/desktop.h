@@ -45,9 +45,12 @@ public:
     virtual void show_window(uint32_t window, bool visible, bool minimized) = 0;
     virtual void move_window(uint32_t window, const DesktopRect& rect) = 0;
     virtual void destroy_window(uint32_t window) = 0;
-    // Brings a window to the front (a click on a window that a modal dialog
-    // keeps disabled brings that dialog up). A front end without stacking
-    // may leave it out.
+    // Brings a window to the front and gives it the keyboard. USER calls it
+    // whenever it activates a top-level window: when one is shown, clicked
+    // or focused, when the active one is hidden or destroyed (a dialog that
+    // ends) and the next one takes over, and when a click on a window that a
+    // modal dialog keeps disabled brings that dialog up. A front end leaves
+    // minimised windows as they are; one without stacking may leave it out.
     virtual void raise_window(uint32_t) {}
 
     // The whole window's pixels, width * height of them.

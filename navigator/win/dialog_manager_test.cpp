@@ -235,7 +235,8 @@ TEST_F(DialogManager, TheOwnerIsDisabledWhileTheDialogRunsAndActiveAfter) {
 TEST_F(DialogManager, AClickOnTheDisabledOwnerBringsTheDialogUp) {
     uint32_t owner_id = 0, dialog_id = 0;
     int idle = 0;
-    bool active_before = false;
+    bool active_before = false, dialog_active = false;
+    std::vector<uint32_t> raised_by_click;
     desktop.on_idle = [&]() {
         for (auto& w : TopLevelWindows()) {
             if (w.hwnd == owner()) owner_id = w.desktop_id;
@@ -244,8 +245,12 @@ TEST_F(DialogManager, AClickOnTheDisabledOwnerBringsTheDialogUp) {
         if (++idle == 1) {
             ActivateWindow(owner());  // as if the desktop had raised the owner
             active_before = ActiveWindow() == owner();
+            desktop.raised.clear();
             desktop.click(10, 10, 1, owner_id);
         } else {
+            raised_by_click = desktop.raised;
+            dialog_active = ActiveWindow() != owner();
+            desktop.raised.clear();
             finish(0);
         }
     };
@@ -253,9 +258,13 @@ TEST_F(DialogManager, AClickOnTheDisabledOwnerBringsTheDialogUp) {
     DialogBoxIndirect(1, block, owner(), Recorder);
     GlobalFree(block);
     EXPECT_TRUE(active_before);
-    ASSERT_EQ(desktop.raised.size(), 1u);
-    EXPECT_EQ(desktop.raised[0], dialog_id);
+    EXPECT_TRUE(dialog_active);
+    EXPECT_EQ(raised_by_click, std::vector<uint32_t>{dialog_id});
     EXPECT_TRUE(seen_of(WM_LBUTTONDOWN).empty());
+    // When the dialog has ended, the owner is active again and has the keyboard.
+    EXPECT_EQ(ActiveWindow(), owner());
+    ASSERT_FALSE(desktop.raised.empty());
+    EXPECT_EQ(desktop.raised.back(), owner_id);
 }
 
 TEST_F(DialogManager, DialogUnitsBecomePixelsByTheBaseUnits) {

@@ -100,10 +100,7 @@ void mouse_event(const DesktopEvent& e) {
     } else {
         if (top && (top->style & WS_DISABLED) && e.kind == DesktopEvent::Kind::mouse_down) {
             // The modal window over it comes to the front instead, as in Windows.
-            if (Window* modal = modal_over(top->hwnd)) {
-                ActivateWindow(modal->hwnd);
-                TheDesktop().raise_window(modal->desktop_id);
-            }
+            if (Window* modal = modal_over(top->hwnd)) ActivateWindow(modal->hwnd);
             return;
         }
         if (!top || !(top->style & WS_VISIBLE) || (top->style & WS_DISABLED) || top->minimized) return;

@@ -154,3 +154,31 @@ TEST_F(Queue, DamagedTemplatesNeverReadPastTheirBlock) {
 }
 
 }  // namespace
+
+TEST_F(Queue, TheWindowThatTakesOverFromTheActiveOneGetsTheKeyboard) {
+    // The desktop must hand the keyboard on: without a window manager it
+    // would otherwise stay with the window that went away.
+    struct Case {
+        const char* what;
+        void (*end)(HWND);
+    };
+    const Case cases[] = {
+        {"destroyed", [](HWND h) { DestroyWindow(h); }},
+        {"hidden", [](HWND h) { ShowWindow(h, SW_HIDE); }},
+    };
+    uint32_t first_id = 0;
+    for (auto& w : TopLevelWindows()) {
+        if (w.hwnd == window_) first_id = w.desktop_id;
+    }
+    ASSERT_NE(first_id, 0u);
+    for (const Case& c : cases) {
+        HWND other = CreateWindow("Plain", "other", WS_OVERLAPPEDWINDOW, 60, 0, 50, 40, 0, 0, 1, nullptr);
+        ShowWindow(other, SW_SHOWNORMAL);
+        ASSERT_EQ(ActiveWindow(), other) << c.what;
+        desktop.raised.clear();
+        c.end(other);
+        EXPECT_EQ(ActiveWindow(), window_) << c.what;
+        EXPECT_EQ(desktop.raised, std::vector<uint32_t>{first_id}) << c.what;
+        DestroyWindow(other);
+    }
+}

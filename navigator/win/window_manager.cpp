@@ -189,6 +189,10 @@ void ActivateWindow(HWND top) {
         u.z_order.erase(it);
         u.z_order.insert(u.z_order.begin(), top);
     }
+    // The desktop brings it to the front and hands it the keyboard, also
+    // when the layer had it active already (the desktop may have given the
+    // keyboard elsewhere, or to nothing when a window went away).
+    if (w->desktop_id) TheDesktop().raise_window(w->desktop_id);
     if (u.active == top) return;
     HWND old = u.active;
     if (Window* o = FindWindow(old)) {
