@@ -28,7 +28,14 @@ jobs=${FUZZ_JOBS:-$(( $(nproc) / 2 ))}
 # The program libraries are built with coverage for the fuzzer; with the
 # sanitizers on for the whole tree, every other program links as well.
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DFUZZ=ON -DSANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$dir"
+# Only the fuzz targets (and what they need) are built: the rest of the tree
+# is built and tested elsewhere.
+mapfile -t fuzz_targets < <(ninja -C "$dir" -t targets all | sed -n 's/^\([A-Za-z0-9_]*_fuzz\): phony$/\1/p' | grep -v '^cmake_')
+if [ ${#fuzz_targets[@]} -eq 0 ]; then
+  echo "fuzz: the tree defines no *_fuzz targets" >&2
+  exit 1
+fi
+cmake --build "$dir" --target "${fuzz_targets[@]}"
 dir=$(cd "$dir" && pwd)
 
 mapfile -t targets < <(find "$dir" -type f -name '*_fuzz' -perm -u+x | sort)
@@ -54,7 +61,7 @@ mkdir -p "$work" "$findings"
 # and key bytes do not.
 max_len() {
   case "$1" in
-    index_*|list_*|dos_stream|load_*|*list*) echo 70000 ;;
+    *index*|*list*|*stream*|*load*) echo 70000 ;;
     *) echo 4096 ;;
   esac
 }
@@ -73,7 +80,7 @@ run_one() {
   local status=0
   (cd "$work/$name" &&
    "$exe" -max_total_time="$seconds" -max_len="$(max_len "$name")" -timeout=20 -rss_limit_mb=2048 \
-          -print_final_stats=1 -artifact_prefix="$findings/$name-" corpus \
+          -print_final_stats=1 -artifact_prefix="$findings/$name-" "$corpus" \
           >"$work/$name/log" 2>&1) || status=$?
   echo "$status" >"$work/$name/status"
 }

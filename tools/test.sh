@@ -10,3 +10,5 @@ tools/build.sh build
 (cd build && ctest --output-on-failure -j "$jobs")
 tools/build.sh build-asan -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs" -LE nosan)
+# The fuzz targets, each for a bounded time (a few minutes in all).
+tools/fuzz.sh build-fuzz
