@@ -69,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static pc::ScriptedConsole* console = nullptr;
     delete console;
     console = new pc::ScriptedConsole({rows, 80, true});
+    // Typed as a full path, so the topic lands in the work directory.
+    static const std::string topic_path = fuzz::dos_path("TOPIC.TXT");
     size_t next = 0;
     bool bad_cursor = false;
     console->on_idle = [&](pc::ScriptedConsole& c) {
@@ -78,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (code == 0x3E00 || code == 0x1474) {
             // A topic is saved under a name in the work directory.
             c.key(code);
-            c.type("TOPIC.TXT");
+            c.type(topic_path);
             c.key(0x1C0D);
             return true;
         }

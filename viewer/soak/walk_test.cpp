@@ -38,7 +38,9 @@
 #endif
 #endif
 #ifdef SOAK_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count of the bytes the program holds (declared
+// here: not every compiler ships the header that declares it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -93,7 +95,8 @@ struct View {
 class Walk {
 public:
     Walk(const fs::path& dir, uint16_t rows, uint64_t seed, long keys)
-        : dir_(dir), rows_(rows), visible_(uint16_t(rows - 4)), rng_(seed), keys_left_(keys) {}
+        : dir_(dir), rows_(rows), visible_(uint16_t(rows - 4)), rng_(seed), keys_left_(keys),
+          sample_step_(std::max(1000L, keys / 20)) {}
 
     // Called whenever the viewer waits for input with nothing queued: checks
     // what the last key did, then queues the next one.
@@ -125,7 +128,7 @@ public:
         // listing holds its list file's stream besides).
         if (keys_sent_ >= next_sample_ && mode_ == Mode::ref && pending_ == Pending::none) {
             samples_.push_back(heap_in_use());
-            next_sample_ = (keys_sent_ / 10000 + 1) * 10000;
+            next_sample_ = (keys_sent_ / sample_step_ + 1) * sample_step_;
         }
         return true;
     }
@@ -467,7 +470,7 @@ private:
     uint16_t rows_, visible_;
     std::mt19937_64 rng_;
     long keys_left_;
-    long keys_sent_ = 0, next_sample_ = 1000;
+    long keys_sent_ = 0, next_sample_ = 1000, sample_step_;
     bool failed_ = false, leaving_ = false;
     std::string failure_, last_action_ = "start";
     std::unique_ptr<FileModel> index_;
