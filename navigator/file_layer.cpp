@@ -22,6 +22,10 @@ constexpr WORD kLineMax = kLineRoom - 1;
 
 void empty_buffer() { ReadCursor = ReadEnd = 0; }
 
+// How many blocks FileFill has read; the line reader's map of a block is
+// valid for the block it was built for.
+DWORD FillCount = 0;
+
 // The bytes that end the plain run of a line: the line ends LF and CR, the
 // end-of-text byte 0x1A and (when asked for) the tab, which is handled
 // apart. Found eight bytes at a time: a byte equal to v makes x ^ v a zero
@@ -65,27 +69,71 @@ size_t find_special(const BYTE* from, size_t n, bool tabs) {
     return n;
 }
 
-// Copies the plain run at `from` to `to`, at most limit bytes, and returns
-// its length: scanning and copying go together, sixteen bytes at a time
-// (each block is stored before it is tested, which the limit keeps inside
-// both buffers).
-inline WORD copy_run(const BYTE* from, char* to, WORD limit) {
-    WORD i = 0;
+// Where the bytes that end a plain run (LF, CR, 0x1A, tab) lie in the
+// block, one bit a byte, built once a block when ReadLine first needs it,
+// sixteen bytes at a time. A bit at ReadEnd (and none after it) ends every
+// search at the block's end, so a line costs a few word operations to find
+// its ends, whatever its length.
+uint64_t SpecialBits[kReadBufferSize / 64 + 2];
+DWORD BitsFill = ~DWORD{0};  // the FillCount the bits were built for
+
+void build_special_bits() {
+    const size_t words = (ReadEnd + 63u) / 64u;  // the words holding bytes
+    size_t w = 0;
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eot = _mm_set1_epi8(0x1A),
                   tab = _mm_set1_epi8('\t');
-    for (; i + 16 <= limit; i = static_cast<WORD>(i + 16)) {
-        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), x);
-        __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
-                                   _mm_or_si128(_mm_cmpeq_epi8(x, eot), _mm_cmpeq_epi8(x, tab)));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
-        if (mask) return static_cast<WORD>(i + std::countr_zero(mask));
+    for (; w < words; ++w) {
+        uint64_t m = 0;
+        for (int q = 0; q < 4; ++q) {
+            __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + w * 64 + q * 16));
+            __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
+                                       _mm_or_si128(_mm_cmpeq_epi8(x, eot), _mm_cmpeq_epi8(x, tab)));
+            m |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hit))) << (16 * q);
+        }
+        SpecialBits[w] = m;
     }
 #endif
-    WORD rest = static_cast<WORD>(find_special(from + i, limit - i, true));
-    std::memcpy(to + i, from + i, rest);
-    return static_cast<WORD>(i + rest);
+    for (; w < words; ++w) {
+        uint64_t m = 0;
+        for (int i = 0; i < 64; ++i) {
+            if (is_special(ReadBuffer[w * 64 + i], true)) m |= uint64_t{1} << i;
+        }
+        SpecialBits[w] = m;
+    }
+    // The bytes past ReadEnd are left from an earlier block: no bits for them.
+    const size_t end_word = ReadEnd / 64u;
+    const uint64_t end_bit = uint64_t{1} << (ReadEnd % 64u);
+    SpecialBits[end_word] = (end_word < words ? SpecialBits[end_word] & (end_bit - 1) : 0) | end_bit;
+    SpecialBits[end_word + 1] = 0;
+    BitsFill = FillCount;
+}
+
+// The position of the first special byte at or after pos, ReadEnd if none.
+inline WORD next_special(WORD pos) {
+    const size_t w = pos / 64u;
+    const unsigned off = pos % 64u;
+    // The 64 bytes from pos on, from the two words that hold them.
+    const uint64_t bits = (SpecialBits[w] >> off) | ((SpecialBits[w + 1] << 1) << (63 - off));
+    if (bits) return static_cast<WORD>(pos + std::countr_zero(bits));
+    for (size_t p = pos + 64u;;) {  // a run of more than 64 bytes; the end bit stops it
+        const size_t v = p / 64u;
+        const uint64_t b = SpecialBits[v] & (~uint64_t{0} << (p % 64u));
+        if (b) return static_cast<WORD>(v * 64u + static_cast<size_t>(std::countr_zero(b)));
+        p = (v + 1) * 64u;
+    }
+}
+
+// Copies len bytes of the block at `from` into LineBuffer at `to`: a run of
+// up to 64 bytes as one fixed 64-byte move where both buffers have room for
+// it (the bytes moved past len are overwritten later or lie after the
+// line's NUL), so that the length decides no branch.
+inline void copy_run(char* to, const BYTE* from, WORD len) {
+    if (len <= 64 && (to - LineBuffer) + 64 <= kLineRoom && (from - ReadBuffer) + 64 <= kReadBufferSize) {
+        std::memcpy(to, from, 64);
+    } else {
+        std::memcpy(to, from, len);
+    }
 }
 
 // Takes the next byte without moving past it; false at the end of the file.
@@ -169,6 +217,7 @@ bool FileFill(WORD& count) {
     DOS3Call(r);
     if (r.carry) return false;
     count = r.ax > kReadBufferSize ? kReadBufferSize : r.ax;
+    ++FillCount;
     FilePosition += count;
     ReadEnd = count;
     return true;
@@ -194,60 +243,68 @@ bool ReadLine(bool expandTabs, WORD& length) {
             WORD count = 0;
             if (!FileFill(count) || count == 0) break;  // end of the file
         }
-        // The plain run: copy until a special byte, the buffer's end or the
-        // line's room.
-        WORD room = static_cast<WORD>(kLineMax - n);
-        WORD avail = static_cast<WORD>(ReadEnd - ReadCursor);
-        WORD limit = avail < room ? avail : room;
-        const BYTE* from = ReadBuffer + ReadCursor;
-        WORD i = copy_run(from, LineBuffer + n, limit);
-        n = static_cast<WORD>(n + i);
-        ReadCursor = static_cast<WORD>(ReadCursor + i);
-        if (ReadCursor == ReadEnd) continue;
+        if (BitsFill != FillCount) build_special_bits();
+        // The plain run up to the next special byte or the block's end.
+        const WORD at = next_special(ReadCursor);
+        const WORD run = static_cast<WORD>(at - ReadCursor);
+        const WORD room = static_cast<WORD>(kLineMax - n);
+        if (run > room) {
+            // The line is full and a plain byte follows: keep what fits and
+            // pass over the rest of the line.
+            std::memcpy(LineBuffer + n, ReadBuffer + ReadCursor, room);
+            n = kLineMax;
+            ReadCursor = static_cast<WORD>(ReadCursor + room);
+            SkipLine();
+            goto line_end;
+        }
+        copy_run(LineBuffer + n, ReadBuffer + ReadCursor, run);
+        n = static_cast<WORD>(n + run);
+        ReadCursor = at;
+        if (at == ReadEnd) continue;  // the block ends inside the line
 
-        BYTE b = ReadBuffer[ReadCursor];
-        if (!is_special(b, true) || (b == '\t' && n == kLineMax)) {
-            SkipLine();  // a byte that finds the line full
-            LineBuffer[n] = '\0';
-            length = n;
-            return true;
+        const BYTE b = ReadBuffer[ReadCursor++];
+        if (b == '\t') {
+            if (n == kLineMax) {
+                SkipLine();  // a tab that finds the line full
+                goto line_end;
+            }
+            if (!expandTabs) {
+                LineBuffer[n++] = '\t';
+                continue;
+            }
+            WORD stop = static_cast<WORD>((n / 8 + 1) * 8);
+            if (n + 8 <= kLineRoom) {
+                std::memcpy(LineBuffer + n, "        ", 8);
+            } else {
+                std::memset(LineBuffer + n, ' ', static_cast<size_t>((stop > kLineMax ? kLineMax : stop) - n));
+            }
+            if (stop > kLineMax) {
+                n = kLineMax;
+                SkipLine();  // the expansion ran out of room
+                goto line_end;
+            }
+            n = stop;
+            continue;
         }
-        ++ReadCursor;
-        if (b == '\n') {
-            LineBuffer[n] = '\0';
-            length = n;
-            return true;
-        }
+        if (b == '\n') goto line_end;
         if (b == '\r') {
             if (ReadCursor < ReadEnd) {
                 if (ReadBuffer[ReadCursor] == '\n') ++ReadCursor;
             } else {
                 take_lf_after_cr();  // the LF may begin the next block
             }
-            LineBuffer[n] = '\0';
-            length = n;
-            return true;
+            goto line_end;
         }
-        if (b == 0x1A) break;  // ends the line like the end of the file
-        // A tab.
-        if (!expandTabs) {
-            LineBuffer[n++] = '\t';
-            continue;
-        }
-        WORD stop = static_cast<WORD>((n / 8 + 1) * 8);
-        if (stop > kLineMax) stop = kLineMax;
-        std::memset(LineBuffer + n, ' ', stop - n);
-        n = stop;
-        if (n % 8 != 0) {
-            SkipLine();  // the expansion ran out of room
-            LineBuffer[n] = '\0';
-            length = n;
-            return true;
-        }
+        break;  // 0x1A ends the line like the end of the file; a later call reads on after it
     }
+    // The end of the text: a line only if something was stored.
     LineBuffer[n] = '\0';
     length = n;
     return n > 0;
+line_end:
+    LineBuffer[n] = '\0';
+    length = n;
+    return true;
 }
 
 bool FindSection(const char* name) {

@@ -89,6 +89,94 @@ TEST_F(FileLayer, LongLinesAcrossBufferBoundaries) {
     EXPECT_EQ(got[2].start, 100002u + 8192u);
 }
 
+namespace {
+
+// ReadLine as plainly as it can be said, one NextByte at a time: the
+// reference the fast reader is compared with.
+bool TakeLfAfterCr() {
+    BYTE b;
+    if (NextByte(b) && b != '\n') --ReadCursor;  // not part of the line end: leave it
+    return true;
+}
+
+void SkipRestOfLine() {
+    BYTE b;
+    while (NextByte(b)) {
+        if (b == '\n' || b == 0x1A) return;
+        if (b == '\r') {
+            TakeLfAfterCr();
+            return;
+        }
+    }
+}
+
+bool ReferenceReadLine(bool expand, std::string& line) {
+    line.clear();
+    BYTE b;
+    for (;;) {
+        if (!NextByte(b) || b == 0x1A) return !line.empty();
+        if (b == '\n') return true;
+        if (b == '\r') return TakeLfAfterCr();
+        if (line.size() == kLineRoom - 1u) {
+            SkipRestOfLine();
+            return true;
+        }
+        if (b == '\t' && expand) {
+            do line += ' ';
+            while (line.size() % 8 != 0 && line.size() < kLineRoom - 1u);
+            if (line.size() % 8 != 0) {
+                SkipRestOfLine();
+                return true;
+            }
+            continue;
+        }
+        line += static_cast<char>(b);
+    }
+}
+
+}  // namespace
+
+TEST_F(FileLayer, ReadLineGivesWhatReadingByteByByteGives) {
+    // Random text of the bytes that matter, with long plain runs and long
+    // lines, over several blocks so that every kind of line end, tab and cut
+    // falls on a block's end somewhere.
+    const char alphabet[] = {'a', 'b', ' ', '\t', '\t', '\r', '\n', '\n', '\x1A', '\0', '\xFF', 'z'};
+    std::mt19937 random(11);
+    for (int round = 0; round < 40; ++round) {
+        std::string text;
+        const size_t size = 8192 * 3 + random() % 9000;
+        while (text.size() < size) {
+            const unsigned pick = random() % 100;
+            if (pick < 3) {
+                text.append(150 + random() % 200, 'r');  // a long line, cut at 199
+            } else if (pick < 30) {
+                text.append(1 + random() % 70, 'p');
+            } else if (pick < 32) {
+                text += "\r\n";
+            } else {
+                char c = alphabet[random() % std::size(alphabet)];
+                if (c == '\x1A' && round % 2) c = 'x';  // half the rounds read to the end
+                text += c;
+            }
+        }
+        for (bool expand : {true, false}) {
+            open_list(text);
+            std::vector<Line> expect;
+            std::string line;
+            for (DWORD start = FileTell(); ReferenceReadLine(expand, line); start = FileTell()) {
+                expect.push_back({line, start});
+            }
+            FileClose();
+            std::vector<Line> got = lines(text, expand);
+            ASSERT_EQ(got.size(), expect.size()) << "round " << round << " expand " << expand;
+            for (size_t i = 0; i < got.size(); ++i) {
+                ASSERT_EQ(got[i].text, expect[i].text) << "round " << round << " expand " << expand << " line " << i;
+                ASSERT_EQ(got[i].start, expect[i].start) << "round " << round << " expand " << expand << " line " << i;
+            }
+        }
+    }
+}
+
 TEST_F(FileLayer, SearchViewFoldsBlankRuns) {
     struct Case {
         std::string bytes, expect;
