@@ -123,6 +123,24 @@ struct Limits {
     bool unprivileged = false;  // run as an unprivileged user when we are root
 };
 
+// The driver that an unprivileged user can run: the build's own, or, when
+// we are root and the build folder may be closed to others, a copy in a
+// folder of its own that everyone may enter.
+const std::string& driver_for(bool unprivileged) {
+    static const std::string own = VEKTAB_DRIVE;
+    if (!unprivileged || geteuid() != 0) return own;
+    static const std::string copy = [] {
+        fs::path dir = fs::temp_directory_path() / ("vektab-faults-bin-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+        fs::permissions(dir, fs::perms(0755));
+        fs::copy_file(VEKTAB_DRIVE, dir / "vektab-drive", fs::copy_options::overwrite_existing);
+        fs::permissions(dir / "vektab-drive", fs::perms(0755));
+        std::atexit([] { fs::remove_all(fs::path(copy).parent_path()); });
+        return (dir / "vektab-drive").string();
+    }();
+    return copy;
+}
+
 // The driver as a process, fed one command at a time.
 class Driver {
 public:
@@ -132,6 +150,7 @@ public:
         std::string program = "C:" + (dir / "VEKTAB.EXE").string();
         for (char& c : program)
             if (c == '/') c = '\\';
+        const std::string& exe = driver_for(limits.unprivileged);
         pid_ = fork();
         if (pid_ == 0) {
             // Names the user types (a topic file) are found from the
@@ -149,7 +168,7 @@ public:
             if (limits.unprivileged && geteuid() == 0) {
                 if (setgroups(0, nullptr) != 0 || setgid(unprivileged_id) != 0 || setuid(unprivileged_id) != 0) _exit(126);
             }
-            execl(VEKTAB_DRIVE, VEKTAB_DRIVE, "--program", program.c_str(), static_cast<char*>(nullptr));
+            execl(exe.c_str(), exe.c_str(), "--program", program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(in[0]);
@@ -246,9 +265,9 @@ class Faults : public ::testing::Test {
 protected:
     void SetUp() override {
         signal(SIGPIPE, SIG_IGN);
-        dir_ = fs::temp_directory_path() /
-               ("vektab-faults-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Short: a LIST_DIR line of VEKTAB.INI names it within 79 characters.
+        static int count = 0;
+        dir_ = fs::temp_directory_path() / ("vf" + std::to_string(getpid()) + "-" + std::to_string(++count));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -405,6 +424,14 @@ struct Unusable {
     std::function<void(const fs::path&)> after;  // more checks, or nullptr
 };
 
+// A host directory as the viewer names it: C: and backslashes, ending in one.
+std::string dos_dir(const fs::path& p) {
+    std::string d = "C:" + p.string() + "\\";
+    for (char& c : d)
+        if (c == '/') c = '\\';
+    return d;
+}
+
 void chmod_to(const fs::path& p, mode_t mode) { ASSERT_EQ(chmod(p.c_str(), mode), 0) << p; }
 
 const std::string custom_settings = "main_text = 0x1F\r\n";
@@ -422,6 +449,17 @@ const Unusable unusable[] = {
     {"INTERRUP.IDX cannot be read", true, true, [](const fs::path& d) { chmod_to(d / "interrup.idx", 0200); },
      look_and_leave, 0, "Building index file", "TOPIC 0", nullptr},
     {"no index and the list directory cannot be written", true, false, [](const fs::path& d) { chmod_to(d, 0555); },
+     look_and_leave, 4, "INTERRUP.IDX: Unable to open file for writing", nullptr, nullptr},
+    {"INTERRUP.A cannot be read", true, false,
+     [](const fs::path& d) { fs::rename(d / "INTERRUP.LST", d / "INTERRUP.A"); chmod_to(d / "INTERRUP.A", 0200); },
+     look_and_leave, 2, "Unable to open INTERRUP.A for reading", nullptr, nullptr},
+    {"the list directory of the settings cannot be entered", true, false,
+     [](const fs::path& d) {
+         fs::create_directory(d / "lists");
+         fs::rename(d / "INTERRUP.LST", d / "lists" / "INTERRUP.LST");
+         write(d / "vektab.INI", "list_dir = " + dos_dir(d / "lists") + "\r\n");
+         chmod_to(d / "lists", 0);
+     },
      look_and_leave, 4, "INTERRUP.IDX: Unable to open file for writing", nullptr, nullptr},
     {"INTERRUP.LST cannot be read and there are no part files", true, false,
      [](const fs::path& d) { chmod_to(d / "INTERRUP.LST", 0200); },
@@ -480,6 +518,7 @@ const Unusable unusable[] = {
 
 TEST_F(Faults, FilesAndDirectoriesThatCannotBeUsed) {
     const bool root = geteuid() == 0;
+    std::string skipped;
     for (const Unusable& c : unusable) {
         SCOPED_TRACE(c.what);
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
@@ -495,8 +534,9 @@ TEST_F(Faults, FilesAndDirectoriesThatCannotBeUsed) {
             lchown(dir_.c_str(), unprivileged_id, unprivileged_id);
         }
         Result r = run(dir_, c.commands, {.unprivileged = c.permissions});
-        if (r.status == 126 || r.status == 127) {
-            GTEST_SKIP() << "vektab-drive cannot be run as an unprivileged user here (status " << r.status << ")";
+        if (c.permissions && root && (r.status == 126 || r.status == 127)) {
+            skipped += std::string("\n  ") + c.what;
+            continue;
         }
         EXPECT_EQ(r.status, c.status) << r.output.stdout_text();
         if (c.printed) {
@@ -507,6 +547,7 @@ TEST_F(Faults, FilesAndDirectoriesThatCannotBeUsed) {
         }
         if (c.after) c.after(dir_);
     }
+    if (!skipped.empty()) GTEST_SKIP() << "no unprivileged user to run these cases as:" << skipped;
 }
 
 }  // namespace
