@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,6 +25,10 @@ inline const std::filesystem::path& work_dir() {
         auto d = std::filesystem::temp_directory_path() / ("vektab-fuzz-" + std::to_string(getpid()));
         std::filesystem::remove_all(d);
         std::filesystem::create_directories(d);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(work_dir(), ignored);
+        });
         return d;
     }();
     return dir;
