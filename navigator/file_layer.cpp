@@ -69,12 +69,14 @@ size_t find_special(const BYTE* from, size_t n, bool tabs) {
     return n;
 }
 
-// Where the bytes that end a plain run (LF, CR, 0x1A, tab) lie in the
-// block, one bit a byte, built once a block when ReadLine first needs it,
-// sixteen bytes at a time. A bit at ReadEnd (and none after it) ends every
-// search at the block's end, so a line costs a few word operations to find
-// its ends, whatever its length.
-uint64_t SpecialBits[kReadBufferSize / 64 + 2];
+// Where the bytes that end a plain run lie in the block, one bit a byte:
+// the line ends LF, CR and 0x1A in EndBits, the tabs in TabBits. Built once
+// a block when ReadLine first needs them, sixteen bytes at a time. A bit at
+// ReadEnd in EndBits (and none after it) ends every search at the block's
+// end, so a line costs a few word operations to find its ends, whatever
+// its length.
+uint64_t EndBits[kReadBufferSize / 64 + 2];
+uint64_t TabBits[kReadBufferSize / 64 + 2];
 DWORD BitsFill = ~DWORD{0};  // the FillCount the bits were built for
 
 void build_special_bits() {
@@ -84,41 +86,54 @@ void build_special_bits() {
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eot = _mm_set1_epi8(0x1A),
                   tab = _mm_set1_epi8('\t');
     for (; w < words; ++w) {
-        uint64_t m = 0;
+        uint64_t ends = 0, tabs = 0;
         for (int q = 0; q < 4; ++q) {
             __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + w * 64 + q * 16));
-            __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
-                                       _mm_or_si128(_mm_cmpeq_epi8(x, eot), _mm_cmpeq_epi8(x, tab)));
-            m |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hit))) << (16 * q);
+            __m128i end = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
+                                       _mm_cmpeq_epi8(x, eot));
+            ends |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(end))) << (16 * q);
+            tabs |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, tab))))
+                    << (16 * q);
         }
-        SpecialBits[w] = m;
+        EndBits[w] = ends;
+        TabBits[w] = tabs;
     }
 #endif
     for (; w < words; ++w) {
-        uint64_t m = 0;
+        uint64_t ends = 0, tabs = 0;
         for (int i = 0; i < 64; ++i) {
-            if (is_special(ReadBuffer[w * 64 + i], true)) m |= uint64_t{1} << i;
+            const BYTE c = ReadBuffer[w * 64 + i];
+            if (is_special(c, false)) ends |= uint64_t{1} << i;
+            if (c == '\t') tabs |= uint64_t{1} << i;
         }
-        SpecialBits[w] = m;
+        EndBits[w] = ends;
+        TabBits[w] = tabs;
     }
     // The bytes past ReadEnd are left from an earlier block: no bits for them.
     const size_t end_word = ReadEnd / 64u;
     const uint64_t end_bit = uint64_t{1} << (ReadEnd % 64u);
-    SpecialBits[end_word] = (end_word < words ? SpecialBits[end_word] & (end_bit - 1) : 0) | end_bit;
-    SpecialBits[end_word + 1] = 0;
+    const bool held = end_word < words;
+    EndBits[end_word] = (held ? EndBits[end_word] & (end_bit - 1) : 0) | end_bit;
+    TabBits[end_word] = held ? TabBits[end_word] & (end_bit - 1) : 0;
+    EndBits[end_word + 1] = TabBits[end_word + 1] = 0;
     BitsFill = FillCount;
 }
 
-// The position of the first special byte at or after pos, ReadEnd if none.
-inline WORD next_special(WORD pos) {
+// The bits of the 64 bytes from pos on, from the two words that hold them.
+inline uint64_t window(const uint64_t* bits, WORD pos) {
     const size_t w = pos / 64u;
     const unsigned off = pos % 64u;
-    // The 64 bytes from pos on, from the two words that hold them.
-    const uint64_t bits = (SpecialBits[w] >> off) | ((SpecialBits[w + 1] << 1) << (63 - off));
+    return (bits[w] >> off) | ((bits[w + 1] << 1) << (63 - off));
+}
+
+// The position of the first special byte (a tab too) at or after pos,
+// ReadEnd if none.
+inline WORD next_special(WORD pos) {
+    const uint64_t bits = window(EndBits, pos) | window(TabBits, pos);
     if (bits) return static_cast<WORD>(pos + std::countr_zero(bits));
     for (size_t p = pos + 64u;;) {  // a run of more than 64 bytes; the end bit stops it
         const size_t v = p / 64u;
-        const uint64_t b = SpecialBits[v] & (~uint64_t{0} << (p % 64u));
+        const uint64_t b = (EndBits[v] | TabBits[v]) & (~uint64_t{0} << (p % 64u));
         if (b) return static_cast<WORD>(v * 64u + static_cast<size_t>(std::countr_zero(b)));
         p = (v + 1) * 64u;
     }
@@ -236,8 +251,56 @@ bool FileSeek(DWORD offset) {
     return !r.carry;
 }
 
+// The common line, read in one go: it starts at the cursor, ends within the
+// next 64 bytes of the block and fits the line with its tabs expanded.
+// Gives false, with nothing moved, for any other line.
+inline bool read_short_line(bool expandTabs, WORD& n, BYTE& end) {
+    const WORD pos = ReadCursor;
+    const uint64_t ends = window(EndBits, pos);
+    if (ends == 0) return false;
+    const unsigned len = static_cast<unsigned>(std::countr_zero(ends));
+    const uint64_t before_end = (uint64_t{1} << len) - 1;  // len < 64
+    uint64_t tabs = expandTabs ? window(TabBits, pos) & before_end : 0;
+    const BYTE* from = ReadBuffer + pos;
+    WORD m = 0;
+    unsigned done = 0;  // bytes of the line taken
+    // Each piece is moved as 64 bytes, where both buffers have room for them.
+    while (tabs) {
+        const unsigned t = static_cast<unsigned>(std::countr_zero(tabs));
+        if (m > kLineRoom - 64 || pos + done + 64u > kReadBufferSize) return false;
+        std::memcpy(LineBuffer + m, from + done, 64);
+        m = static_cast<WORD>(m + (t - done));
+        std::memcpy(LineBuffer + m, "        ", 8);
+        m = static_cast<WORD>((m / 8 + 1) * 8);
+        done = t + 1;
+        tabs &= tabs - 1;
+    }
+    if (m > kLineRoom - 64 || pos + done + 64u > kReadBufferSize) return false;
+    std::memcpy(LineBuffer + m, from + done, 64);
+    n = static_cast<WORD>(m + (len - done));
+    ReadCursor = static_cast<WORD>(pos + len);
+    end = ReadCursor == ReadEnd ? 0 : ReadBuffer[ReadCursor];
+    return true;
+}
+
 bool ReadLine(bool expandTabs, WORD& length) {
     WORD n = 0;
+    if (ReadCursor != ReadEnd && BitsFill == FillCount) {
+        BYTE end;
+        if (read_short_line(expandTabs, n, end)) {
+            if (end == '\n') {
+                ++ReadCursor;
+                goto line_end;
+            }
+            if (end == '\r' && ReadCursor + 1u < ReadEnd) {
+                ++ReadCursor;
+                if (ReadBuffer[ReadCursor] == '\n') ++ReadCursor;
+                goto line_end;
+            }
+            // A CR last in the block, 0x1A, or the block's end: the loop
+            // below takes it from here.
+        }
+    }
     for (;;) {
         if (ReadCursor == ReadEnd) {
             WORD count = 0;

@@ -71,6 +71,38 @@ TEST_F(FileLayer, ReadLineSplitsLinesAtEveryKindOfLineEnd) {
     }
 }
 
+TEST_F(FileLayer, LineEndsOnTheEndOfABlock) {
+    // Short lines up to byte 8184, then a line whose end lies on the last
+    // byte of the first block (8191) or straddles the two blocks.
+    std::string lead;
+    std::vector<std::string> lead_lines;
+    while (lead.size() < 8184) {
+        lead += "abcdefg\n";
+        lead_lines.push_back("abcdefg");
+    }
+    struct Case {
+        const char* name;
+        std::string rest;
+        std::vector<std::string> tail;
+    };
+    const Case cases[] = {
+        {"CR | LF", "abcdefg\r\nnext\n", {"abcdefg", "next"}},
+        {"CR | plain", "abcdefg\rnext\n", {"abcdefg", "next"}},
+        {"CR | CR", "abcdefg\r\rnext\n", {"abcdefg", "", "next"}},
+        {"LF | LF", "abcdefg\n\nnext\n", {"abcdefg", "", "next"}},
+        {"tab | text", "abcdefg\tnext\n", {"abcdefg next"}},
+        {"text | text", "abcdefgh" "next\n", {"abcdefghnext"}},
+        {"0x1A | text", "abcdefg\x1Anext\n", {"abcdefg", "next"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> expect = lead_lines;
+        expect.insert(expect.end(), c.tail.begin(), c.tail.end());
+        std::vector<std::string> got;
+        for (const Line& l : lines(lead + c.rest, true)) got.push_back(l.text);
+        EXPECT_EQ(got, expect) << c.name;
+    }
+}
+
 TEST_F(FileLayer, LineStartsAreFileOffsets) {
     std::vector<Line> got = lines("ab\r\ncd\rxyz\n\nlast", true);
     ASSERT_EQ(got.size(), 5u);
