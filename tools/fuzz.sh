@@ -109,4 +109,4 @@ if [ "$failed" -ne 0 ]; then
   echo "fuzz: a target found something" >&2
   exit 1
 fi
-echo "fuzz: ${#targets[@]} targets ran, nothing found"
+echo "fuzz: nothing found"
