@@ -129,16 +129,23 @@ struct Limits {
 const std::string& driver_for(bool unprivileged) {
     static const std::string own = VEKTAB_DRIVE;
     if (!unprivileged || geteuid() != 0) return own;
-    static const std::string copy = [] {
+    // Kept for the whole run (the folder is removed at exit, after the
+    // statics are gone).
+    static const std::string* copy = [] {
+        static char folder[256];
         fs::path dir = fs::temp_directory_path() / ("vektab-faults-bin-" + std::to_string(getpid()));
+        std::snprintf(folder, sizeof folder, "%s", dir.c_str());
         fs::create_directories(dir);
         fs::permissions(dir, fs::perms(0755));
         fs::copy_file(VEKTAB_DRIVE, dir / "vektab-drive", fs::copy_options::overwrite_existing);
         fs::permissions(dir / "vektab-drive", fs::perms(0755));
-        std::atexit([] { fs::remove_all(fs::path(copy).parent_path()); });
-        return (dir / "vektab-drive").string();
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        });
+        return new std::string((dir / "vektab-drive").string());
     }();
-    return copy;
+    return *copy;
 }
 
 // The driver as a process, fed one command at a time.
