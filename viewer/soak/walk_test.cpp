@@ -128,6 +128,7 @@ public:
         // listing holds its list file's stream besides).
         if (keys_sent_ >= next_sample_ && mode_ == Mode::ref && pending_ == Pending::none) {
             samples_.push_back(heap_in_use());
+            rss_samples_.push_back(rss_kib());
             next_sample_ = (keys_sent_ / sample_step_ + 1) * sample_step_;
         }
         return true;
@@ -149,6 +150,7 @@ public:
     const std::string& failure() const { return failure_; }
     long keys_sent() const { return keys_sent_; }
     const std::vector<size_t>& heap_samples() const { return samples_; }
+    const std::vector<long>& rss_samples() const { return rss_samples_; }
     const std::map<std::string, long>& counts() const { return counts_; }
 
 private:
@@ -485,6 +487,7 @@ private:
     size_t search_first_ = npos, search_last_ = npos;
     std::deque<uint16_t> queued_;
     std::vector<size_t> samples_;
+    std::vector<long> rss_samples_;
     std::map<std::string, long> counts_;
 };
 
@@ -538,12 +541,13 @@ TEST(Soak, ARandomWalkKeepsTheListsInStepWithTheFiles) {
         EXPECT_EQ(walk.keys_sent(), keys);
         EXPECT_EQ(status, 0) << console.stdout_text();
     }
-    std::printf("walk of %ld keys (seed %llu) in %.2f s; resident %ld KiB before, %ld KiB after\n", walk.keys_sent(),
+    std::printf("walk of %ld keys (seed %llu) in %.2f s; resident %ld KiB before the viewer and its model, %ld KiB after\n", walk.keys_sent(),
                 (unsigned long long)seed, seconds, rss_before, rss_after);
     for (const auto& [what, n] : walk.counts()) std::printf("  %s: %ld\n", what.c_str(), n);
     const auto& heap = walk.heap_samples();
     if (heap.size() >= 2) {
-        std::printf("  heap in use: %zu bytes at the first sample, %zu at the last (%zu samples)\n", heap.front(), heap.back(), heap.size());
+        std::printf("  heap in use: %zu bytes at the first sample, %zu at the last (%zu samples); resident %ld KiB, %ld KiB\n",
+                    heap.front(), heap.back(), heap.size(), walk.rss_samples().front(), walk.rss_samples().back());
         // A stream buffer of 64 KiB may or may not be held at a sample; a
         // leak over 100,000 keys would be far more than that.
         for (size_t h : heap) EXPECT_LE(h, heap.front() + 128 * 1024) << "the heap grew during the walk";
