@@ -17,18 +17,24 @@ TEST_F(TwoInstances, ExactlyOneRuns) {
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::unique_ptr<Drive> both[2] = {start({path}), start({path})};
+        // Both are asked before either is closed, so that the one that runs
+        // is still running whenever the other looks for it.
         int running = 0;
+        Drive* runner = nullptr;
         for (auto& d : both) {
             const std::string answer = d->ask("windows");
             if (answer.find("\"MainClass\"") != std::string::npos) {
                 ++running;
-                EXPECT_EQ(d->caption(), "Interrupt List for the fault tests");
-                d->ask("click 1006");
+                runner = d.get();
             } else {
                 EXPECT_EQ(d->exit_line, "{\"exit\": 0}") << answer;
             }
         }
         EXPECT_EQ(running, 1);
+        if (runner) {
+            EXPECT_EQ(runner->caption(), "Interrupt List for the fault tests");
+            runner->ask("click 1006");
+        }
         for (auto& d : both) EXPECT_EQ(d->finish(), 0);
     }
 }
