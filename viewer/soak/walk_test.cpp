@@ -8,7 +8,9 @@
 //
 // The walk runs the viewer in this process, on the same PC and scripted
 // console as vektab-drive, which is much faster than a driver process.
-// SOAK_KEYS and SOAK_SEED override the length and the seed.
+// SOAK_KEYS and SOAK_SEED override the length and the seed, SOAK_ROWS the
+// screen's rows (25), and SOAK_JOINED=1 walks INTERRUP.LST instead of the
+// 18 part files.
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -134,16 +136,16 @@ public:
         return true;
     }
 
-    // The viewer started again after it ended with the search overrun
-    // report: it shows the reference list from its first line.
-    void restarted() {
+    // The viewer started again after it ended on a line too long for it: it
+    // shows the reference list from its first line.
+    void restarted(const std::string& why) {
         mode_ = Mode::ref;
         pending_ = Pending::none;
         ref_ = View{};
         ref_search_.clear();
         queued_.clear();
         leaving_ = false;
-        ++counts_["starts again after the search overrun report"];
+        ++counts_["starts again after " + why];
     }
 
     bool failed() const { return failed_; }
@@ -506,11 +508,13 @@ TEST(Soak, ARandomWalkKeepsTheListsInStepWithTheFiles) {
     fs::path dir = fs::temp_directory_path() / ("vektab-soak-" + std::to_string(getpid()));
     fs::create_directories(dir);
     // The real list's size, in part files, as the generator makes it.
-    std::string make = std::string(MAKE_LIST) + " " + dir.string() + " --no-joined >/dev/null";
+    const bool joined = env_or("SOAK_JOINED", 0) != 0;
+    const uint16_t rows = uint16_t(env_or("SOAK_ROWS", 25));
+    std::string make = std::string(MAKE_LIST) + " " + dir.string() + (joined ? " --no-parts" : " --no-joined") + " >/dev/null";
     ASSERT_EQ(std::system(make.c_str()), 0);
 
-    pc::ScriptedConsole console;
-    Walk walk(dir, 25, seed, keys);
+    pc::ScriptedConsole console({rows, 80, true});
+    Walk walk(dir, rows, seed, keys);
     console.on_idle = [&](pc::ScriptedConsole& c) { return walk.idle(c); };
     pc::MachineOptions options;
     options.program_path = pc::host_to_dos_path((dir / "VEKTAB.EXE").string());
@@ -518,19 +522,34 @@ TEST(Soak, ARandomWalkKeepsTheListsInStepWithTheFiles) {
     const long rss_before = rss_kib();
     auto start = std::chrono::steady_clock::now();
     int status = pc::run_program(console, options);
-    // A search that meets a line too long for the last row of the scan area
-    // ends the viewer with its overrun report (status 1); the walk checks
-    // the report and goes on in the viewer started again.
-    while (status == 1 && !walk.failed() && walk.keys_sent() < keys) {
+    // The viewer ends on lines too long for its fixed buffers: a search that
+    // meets one too long for the last row of the scan area gives the overrun
+    // report (status 1), a read that stops more than 100 bytes before a
+    // line's end error 5 with those bytes. The walk checks the report and
+    // goes on in the viewer started again.
+    while ((status == 1 || status == 5) && !walk.failed() && walk.keys_sent() < keys) {
         const std::string& out = console.stdout_text();
-        size_t at = out.rfind("\nSearch overrun:\ncount = ");
-        ASSERT_NE(at, std::string::npos) << out;
-        long count = 0, iaddr = 0, saddr = 0;
-        ASSERT_EQ(std::sscanf(out.c_str() + at, "\nSearch overrun:\ncount = %ld\niaddr=%ld, saddr=%ld", &count, &iaddr,
-                              &saddr), 3);
-        EXPECT_EQ(saddr - iaddr, count * 91);
+        if (status == 1) {
+            size_t at = out.rfind("\nSearch overrun:\ncount = ");
+            ASSERT_NE(at, std::string::npos) << out;
+            long count = 0, iaddr = 0, saddr = 0;
+            ASSERT_EQ(std::sscanf(out.c_str() + at, "\nSearch overrun:\ncount = %ld\niaddr=%ld, saddr=%ld", &count,
+                                  &iaddr, &saddr), 3);
+            EXPECT_EQ(saddr - iaddr, count * 91);
+            walk.restarted("the search overrun report");
+        } else {
+            const std::string tail = ": Invalid data format\n";
+            ASSERT_GE(out.size(), tail.size() + 100) << out;
+            ASSERT_EQ(out.compare(out.size() - tail.size(), tail.size(), tail), 0) << out;
+            const std::string ahead = out.substr(out.size() - tail.size() - 100, 100);
+            // The line's end, with the whole run of CR and LF after it, is
+            // not within those bytes.
+            size_t end = ahead.find_first_of("\r\n");
+            EXPECT_TRUE(end == std::string::npos || ahead.find_first_not_of("\r\n", end) == std::string::npos)
+                << "error 5 for a line that ends within the bytes after the read: " << ahead;
+            walk.restarted("error 5 on a long line");
+        }
         console.clear_stdout();
-        walk.restarted();
         status = pc::run_program(console, options);
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
