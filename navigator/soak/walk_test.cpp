@@ -2,7 +2,8 @@
 // selections, scroll buttons, searches with their options and locations, the
 // About box) over a generated list, each state checked against the model of
 // the list, and no growth of memory from the first thousand actions to the
-// last. ZEPKO_WALK_STEPS and ZEPKO_WALK_SEED change the length and the seed.
+// last. ZEPKO_WALK_STEPS, ZEPKO_WALK_SEED and ZEPKO_WALK_TOPICS change the
+// length, the seed and the size of the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,10 +37,11 @@ struct Peak {
 TEST(LongWalk, EveryStateAgreesWithTheListAndMemoryStaysFlat) {
     const int steps = env_or("ZEPKO_WALK_STEPS", 10000);
     const int seed = env_or("ZEPKO_WALK_SEED", 1994);
+    const int topics = env_or("ZEPKO_WALK_TOPICS", WALK_TOPICS);
     Scratch scratch;
     ASSERT_FALSE(scratch.dir().empty());
     const std::string command = std::string(MAKE_LIST) + " " + scratch.dir() + " --no-parts --topics " +
-                                std::to_string(WALK_TOPICS) + " > /dev/null";
+                                std::to_string(topics) + " > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::filesystem::copy_file(ZEPKO_INI, scratch.dir() + "/ZEPKO.INI");
     const std::string list = ReadFile(scratch.dir() + "/INTERRUP.LST");
