@@ -42,6 +42,27 @@ TEST_F(Search, PositionsAreOnePastTheLastByteOfEachMatch) {
     for (const Case& c : cases) EXPECT_EQ(search(c.text, c.pattern, c.wild, c.fold), c.expect) << c.pattern;
 }
 
+TEST_F(Search, MatchesThatSpanTheBlocksAndTheirParts) {
+    // A block is stepped in parts side by side: matches across the parts'
+    // and the blocks' ends, and a partial match held through a blank run
+    // longer than a part or a block, come out as stepping one by one gives.
+    const std::string x(8192, 'x');
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* pattern;
+        std::vector<DWORD> expect;
+    };
+    const Case cases[] = {
+        {"across the middle of a block", x.substr(0, 4094) + "abc" + x.substr(0, 8192 - 4097), "abc", {4097}},
+        {"across two blocks", x.substr(0, 8190) + "abcx", "abc", {8193}},
+        {"a blank run through a part and a block", "xa" + std::string(9000, ' ') + "b", "a b", {9003}},
+        {"a run of line ends", "xa" + std::string(5000, '\n') + std::string(5000, '\t') + "b", "a b", {10003}},
+        {"a run that ends nothing", "xa" + std::string(9000, ' ') + "c", "a b", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(search(c.text, c.pattern, false, false), c.expect) << c.name;
+}
+
 TEST_F(Search, NothingToDo) {
     EXPECT_TRUE(search("some text", "").empty());
     std::snprintf(ListFilePath, sizeof ListFilePath, "%s", dos("gone.lst").c_str());
