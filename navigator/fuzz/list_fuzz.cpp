@@ -1,16 +1,20 @@
-// Fuzz target of the navigator over an arbitrary list: the bytes give a
-// settings line, a search pattern with its options, a sequence of user
-// actions, and the list file itself. The navigator dialog is run on the layer
-// as the program runs it (its WM_INITDIALOG loads the list and fills the
-// lists); then the actions select items in the three lists, scroll the entry
-// text, show the text of arbitrary positions, look up entries and search
-// through the Full Text Search dialog. After every action the four lists must
-// say only what the file holds.
+// Fuzz target of the navigator over an arbitrary list. First the file
+// layer's readers (ReadLine with and without tabs, NextTextChar, FindSection
+// and NextKeyValue) go through the list's bytes call by call and are held
+// against what their rules give. Then the bytes give a settings line, a
+// search pattern with its options, a sequence of user actions, and the list
+// file itself: the navigator dialog is run on the layer as the program runs
+// it (its WM_INITDIALOG loads the list and fills the lists), and the actions
+// select items in the three lists, scroll the entry text, show the text of
+// arbitrary positions, look up entries and search through the Full Text
+// Search dialog. After every action the four lists must say only what the
+// file holds.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -193,6 +197,55 @@ std::string search_view(const std::string& bytes) {
     return view;
 }
 
+// The lines of the bytes as ReadLine must hand them out, one call at a time:
+// LF, CR (with an LF right after it) and 0x1A end a line; a line keeps at
+// most 199 characters and the rest of it is passed over; 0x1A or the end with
+// nothing stored is a failure, and after a 0x1A the next call reads on.
+struct LineReader {
+    const std::string& bytes;
+    size_t pos = 0;
+
+    bool at_end() const { return pos >= bytes.size(); }
+    void skip_rest() {
+        while (pos < bytes.size()) {
+            const char b = bytes[pos++];
+            if (b == '\n' || b == 0x1A) return;
+            if (b == '\r') {
+                if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+                return;
+            }
+        }
+    }
+    bool read(bool expand, std::string& line) {
+        line.clear();
+        while (pos < bytes.size()) {
+            const char b = bytes[pos++];
+            if (b == '\n') return true;
+            if (b == '\r') {
+                if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+                return true;
+            }
+            if (b == 0x1A) return !line.empty();
+            const size_t room = kLineRoom - 1;
+            if (line.size() == room) {
+                skip_rest();
+                return true;
+            }
+            if (b == '\t' && expand) {
+                const size_t stop = (line.size() / 8 + 1) * 8;
+                line.append(std::min(stop, room) - line.size(), ' ');
+                if (stop > room) {
+                    skip_rest();
+                    return true;
+                }
+                continue;
+            }
+            line += b;
+        }
+        return !line.empty();
+    }
+};
+
 void check_text_chars(const std::string& path, const std::string& bytes) {
     if (!FileOpen(path.c_str())) return;
     std::string seen;
@@ -200,6 +253,69 @@ void check_text_chars(const std::string& path, const std::string& bytes) {
     while (NextTextChar(c, c)) seen += static_cast<char>(c);
     FileClose();
     FUZZ_CHECK(seen == search_view(bytes));
+}
+
+// ReadLine, with and without tabs expanded, call by call, and where FileTell
+// stands after each call (the header index takes its positions from it).
+void check_lines(const std::string& path, const std::string& bytes) {
+    for (bool expand : {true, false}) {
+        if (!FileOpen(path.c_str())) return;
+        LineReader model{bytes};
+        for (;;) {
+            std::string want;
+            const bool ok = model.read(expand, want);
+            WORD length = 0xFFFF;
+            const bool got = ReadLine(expand, length);
+            FUZZ_CHECK(got == ok);
+            if (ok) FUZZ_CHECK(length == want.size() && std::memcmp(LineBuffer, want.data(), length) == 0);
+            FUZZ_CHECK(length < kLineRoom && LineBuffer[length] == '\0');
+            FUZZ_CHECK(FileTell() == model.pos);
+            if (!ok && model.at_end()) break;
+        }
+        FileClose();
+    }
+}
+
+// A C string of the bytes, as the program's string routines see them.
+std::string c_string(const std::string& s) { return s.substr(0, s.find('\0')); }
+
+// FindSection("Categories") and the key=value lines after it.
+void check_settings(const std::string& path, const std::string& bytes) {
+    if (!FileOpen(path.c_str())) return;
+    LineReader model{bytes};
+    bool found = false;
+    std::string line;
+    while (!found && model.read(false, line)) {
+        const size_t lead = std::min(line.find_first_not_of(' '), line.size());
+        if (lead == line.size() || line[lead] != '[') continue;
+        const size_t close = line.find(']', lead);
+        if (close == std::string::npos) continue;
+        found = c_string(line.substr(lead + 1, close - lead - 1)) == "Categories";
+    }
+    FUZZ_CHECK(FindSection("Categories") == found);
+    while (found) {
+        std::string want_key, want_value;
+        bool more = false;
+        while (model.read(false, line)) {
+            const size_t lead = std::min(line.find_first_not_of(' '), line.size());
+            if (lead == line.size() || line[lead] == '\0') continue;
+            if (line[lead] == '[') break;
+            const size_t equals = line.find('=', lead);
+            if (equals == std::string::npos) continue;
+            size_t end = equals;
+            while (end > lead && line[end - 1] == ' ') --end;
+            want_key = c_string(line.substr(lead, end - lead));
+            want_value = c_string(line.substr(equals + 1));
+            more = true;
+            break;
+        }
+        char *key = nullptr, *value = nullptr;
+        FUZZ_CHECK(NextKeyValue(key, value) == more);
+        if (!more) break;
+        FUZZ_CHECK(key >= LineBuffer && value > key && value < LineBuffer + kLineRoom);
+        FUZZ_CHECK(want_key == key && want_value == value);
+    }
+    FileClose();
 }
 
 }  // namespace
@@ -231,6 +347,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(BuildModuleFileName(kSettingsExtension, SettingsFilePath, kPathRoom));
 
     check_text_chars(ListFilePath, input.list);
+    check_lines(ListFilePath, input.list);
+    check_settings(ListFilePath, input.list);
     RunDialog(NavigatorTemplate, kNavigatorTemplateSize, NavigatorProc, 0);
     FUZZ_CHECK(ColourStackDepth == 0 && BusyCount == 0 && win::GlobalBytesInUse() == 0);
 
