@@ -117,7 +117,11 @@ question_id() { comm -13 <(echo "$main_ids") <(titled) | head -1; }
 # The keys go as a keyboard's would (XTEST), to whichever window has the
 # X server's focus.
 for round in 1 2; do
-  focus=$(xdotool getwindowfocus 2>/dev/null)
+  for _ in $(seq 40); do
+    focus=$(xdotool getwindowfocus 2>/dev/null)
+    [ "$focus" = "$nav" ] && break
+    sleep 0.05
+  done
   [ "$focus" = "$nav" ] || fail "the navigator does not have the keyboard (round $round: $focus, not $nav)"
   xdotool key Escape
   question=""
