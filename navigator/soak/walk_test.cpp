@@ -22,15 +22,19 @@ int env_or(const char* name, int fallback) {
     return v && *v ? std::atoi(v) : fallback;
 }
 
-// Highest figure of each kind seen over a stretch of steps.
+// Highest figure of each kind seen over a stretch of steps. The heap and
+// global memory are taken only while the navigator alone is open, since an
+// open search dialog holds up to 5000 Locations of its own.
 struct Peak {
     size_t heap = 0, global = 0, blocks = 0, gdi = 0, windows = 0;
     void take() {
+        const size_t open = win::TopLevelWindows().size();
+        windows = std::max(windows, open);
+        gdi = std::max(gdi, win::GdiObjectCount());
+        blocks = std::max(blocks, win::GlobalBlockCount());
+        if (open != 2) return;  // the main window and the navigator
         heap = std::max(heap, HeapBytes());
         global = std::max(global, win::GlobalBytesInUse());
-        blocks = std::max(blocks, win::GlobalBlockCount());
-        gdi = std::max(gdi, win::GdiObjectCount());
-        windows = std::max(windows, win::TopLevelWindows().size());
     }
 };
 
@@ -71,9 +75,9 @@ TEST(LongWalk, EveryStateAgreesWithTheListAndMemoryStaysFlat) {
     std::printf("walk: %d actions (%d searches) over %zu bytes, %zu entries, seed %d, in %.1f s\n", walker.steps_taken(),
                 walker.searches(), list.size(), model.entries().size(), seed, seconds);
     const Walker::Tally& t = walker.tally();
-    std::printf("actions: %d selections, %d scrolls, %d searches, %d locations chosen, %d dialogs opened; %d states "
+    std::printf("actions: %d selections, %d list keys, %d scrolls, %d searches, %d locations chosen, %d dialogs opened; %d states "
                 "checked, %d list items compared\n",
-                t.selections, t.scrolls, t.searches, t.locations, t.dialogs, t.checks, t.lines_compared);
+                t.selections, t.keys, t.scrolls, t.searches, t.locations, t.dialogs, t.checks, t.lines_compared);
     std::printf("peaks, actions %d-%d / last %d: heap %zu / %zu bytes, global memory %zu / %zu bytes in %zu / %zu "
                 "blocks, GDI objects %zu / %zu, windows %zu / %zu\n",
                 settle, settle + window, window, early.heap, late.heap, early.global, late.global, early.blocks,
@@ -83,8 +87,8 @@ TEST(LongWalk, EveryStateAgreesWithTheListAndMemoryStaysFlat) {
     EXPECT_LE(late.gdi, early.gdi);
     EXPECT_LE(late.windows, early.windows);
     // List boxes hold what they show; a stretch of a thousand actions sees
-    // the largest lists of both stretches, so the heap may differ by little.
-    EXPECT_LE(late.heap, early.heap + 512 * 1024);
+    // the largest lists of the navigator, so the heap may differ by little.
+    EXPECT_LE(late.heap, early.heap + 64 * 1024);
 }
 
 }  // namespace

@@ -128,6 +128,10 @@ void Walker::check_navigator(HWND navigator) {
         fail(std::string("Function list for ") + category + " " + std::to_string(value) + " " +
              difference(functions.items, want_functions));
 
+    if (keyed_list_) {
+        if (box_of(navigator, keyed_list_).selected == keyed_selection_) last_ = Last::other;
+        keyed_list_ = 0;
+    }
     if (!shown_known_ || last_ == Last::category || last_ == Last::interrupt || last_ == Last::function) {
         shown_ = functions.selected < 0 ? -1 : static_cast<long>(functions.items[functions.selected].data);
         shown_known_ = true;
@@ -221,6 +225,22 @@ void Walker::act_navigator(HWND navigator, uint32_t id) {
     if (r < 38 && select_other(kIntList, Last::interrupt)) return;
     if (r < 60 && select_other(kFunctionList, Last::function)) return;
     if (r < 66 && select_other(kEntryText, Last::text_line)) return;
+    if (r < 74) {
+        // A key to the focused list, as the list box's own keys move it.
+        static const int keys[] = {VK_UP, VK_DOWN, VK_HOME, VK_END, VK_PRIOR, VK_NEXT};
+        int focused = 0;
+        for (const win::ControlInfo& c : win::ChildControls(navigator))
+            if (c.focus) focused = c.id;
+        const Last kinds[] = {Last::category, Last::interrupt, Last::function, Last::text_line};
+        if (focused >= kCategoryList && focused <= kEntryText) {
+            keyed_list_ = focused;
+            keyed_selection_ = box_of(navigator, focused).selected;
+            key(id, keys[below(6)]);
+            last_ = kinds[focused - kCategoryList];
+            ++tally_.keys;
+            return;
+        }
+    }
     if (r < 96 || r >= 100) {
         const int button = kLineUp + below(4);
         scroll_top_ = box_of(navigator, kEntryText).top;

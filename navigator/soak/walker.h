@@ -43,7 +43,7 @@ public:
     int exit_questions() const { return exit_questions_; }
     // How many actions of each kind were taken, and how many states checked.
     struct Tally {
-        int selections = 0, scrolls = 0, searches = 0, locations = 0, dialogs = 0, checks = 0, lines_compared = 0;
+        int selections = 0, keys = 0, scrolls = 0, searches = 0, locations = 0, dialogs = 0, checks = 0, lines_compared = 0;
     };
     const Tally& tally() const { return tally_; }
 
@@ -89,6 +89,9 @@ private:
     std::string typed_;        // the pattern typed into the open search dialog
     bool search_typed_ = false, search_started_ = false;
     uint32_t location_ = 0;
+    // A key to a list: its selection before, so that a key that moved
+    // nothing (and so told nobody) is not taken for a new selection.
+    int keyed_list_ = 0, keyed_selection_ = -1;
 };
 
 }  // namespace soak
