@@ -25,6 +25,13 @@ void empty_buffer() { ReadCursor = ReadEnd = 0; }
 // How many blocks FileFill has read; the line reader's map of a block is
 // valid for the block it was built for.
 DWORD FillCount = 0;
+// How many lines in a row ReadLine has read in the block, each beginning
+// where the one before ended. A reader of a line here and there (the index
+// builder reads only the header lines and passes over the rest) should not
+// pay for mapping all of the block: its lines are found with a plain
+// search, and the block is mapped once two lines in a row have been read.
+WORD LinesInRow = 0;
+WORD LastLineEnd = 0xFFFF;  // where the last line read in the block ended
 
 // The bytes that end the plain run of a line: the line ends LF and CR, the
 // end-of-text byte 0x1A and (when asked for) the tab, which is handled
@@ -71,7 +78,8 @@ size_t find_special(const BYTE* from, size_t n, bool tabs) {
 
 // Where the bytes that end a plain run lie in the block, one bit a byte:
 // the line ends LF, CR and 0x1A in EndBits, the tabs in TabBits. Built once
-// a block when ReadLine first needs them, sixteen bytes at a time. A bit at
+// a block when ReadLine reads lines in a row there, sixteen bytes at a
+// time. A bit at
 // ReadEnd in EndBits (and none after it) ends every search at the block's
 // end, so a line costs a few word operations to find its ends, whatever
 // its length.
@@ -233,6 +241,8 @@ bool FileFill(WORD& count) {
     if (r.carry) return false;
     count = r.ax > kReadBufferSize ? kReadBufferSize : r.ax;
     ++FillCount;
+    LinesInRow = 0;
+    LastLineEnd = 0xFFFF;
     FilePosition += count;
     ReadEnd = count;
     return true;
@@ -285,6 +295,10 @@ inline bool read_short_line(bool expandTabs, WORD& n, BYTE& end) {
 
 bool ReadLine(bool expandTabs, WORD& length) {
     WORD n = 0;
+    if (ReadCursor != ReadEnd && BitsFill != FillCount) {
+        LinesInRow = ReadCursor == LastLineEnd ? static_cast<WORD>(LinesInRow + 1) : 0;
+        if (LinesInRow >= 2) build_special_bits();
+    }
     if (ReadCursor != ReadEnd && BitsFill == FillCount) {
         BYTE end;
         if (read_short_line(expandTabs, n, end)) {
@@ -306,9 +320,11 @@ bool ReadLine(bool expandTabs, WORD& length) {
             WORD count = 0;
             if (!FileFill(count) || count == 0) break;  // end of the file
         }
-        if (BitsFill != FillCount) build_special_bits();
         // The plain run up to the next special byte or the block's end.
-        const WORD at = next_special(ReadCursor);
+        const WORD at = BitsFill == FillCount
+                            ? next_special(ReadCursor)
+                            : static_cast<WORD>(ReadCursor + find_special(ReadBuffer + ReadCursor,
+                                                                          ReadEnd - ReadCursor, true));
         const WORD run = static_cast<WORD>(at - ReadCursor);
         const WORD room = static_cast<WORD>(kLineMax - n);
         if (run > room) {
@@ -363,10 +379,12 @@ bool ReadLine(bool expandTabs, WORD& length) {
     // The end of the text: a line only if something was stored.
     LineBuffer[n] = '\0';
     length = n;
+    LastLineEnd = ReadCursor;
     return n > 0;
 line_end:
     LineBuffer[n] = '\0';
     length = n;
+    LastLineEnd = ReadCursor;
     return true;
 }
 

@@ -191,15 +191,31 @@ TEST_F(FileLayer, ReadLineGivesWhatReadingByteByByteGives) {
                 text += c;
             }
         }
+        // Every other round passes over every third line with SkipLine, as
+        // the index builder does, so that lines are also read out of a row.
+        const bool skips = round % 2 == 0;
         for (bool expand : {true, false}) {
-            open_list(text);
-            std::vector<Line> expect;
-            std::string line;
-            for (DWORD start = FileTell(); ReferenceReadLine(expand, line); start = FileTell()) {
-                expect.push_back({line, start});
-            }
-            FileClose();
-            std::vector<Line> got = lines(text, expand);
+            auto read_all = [&](bool reference) {
+                open_list(text);
+                std::vector<Line> out;
+                std::string line;
+                for (int i = 0;; ++i) {
+                    const DWORD start = FileTell();
+                    if (skips && i % 3 == 2) {
+                        if (start >= text.size()) break;
+                        reference ? SkipRestOfLine() : SkipLine();
+                        out.push_back({"(passed over)", start});
+                        continue;
+                    }
+                    WORD length = 0;
+                    if (reference ? !ReferenceReadLine(expand, line) : !ReadLine(expand, length)) break;
+                    out.push_back({reference ? line : std::string(LineBuffer, length), start});
+                }
+                FileClose();
+                return out;
+            };
+            std::vector<Line> expect = read_all(true);
+            std::vector<Line> got = read_all(false);
             ASSERT_EQ(got.size(), expect.size()) << "round " << round << " expand " << expand;
             for (size_t i = 0; i < got.size(); ++i) {
                 ASSERT_EQ(got[i].text, expect[i].text) << "round " << round << " expand " << expand << " line " << i;
