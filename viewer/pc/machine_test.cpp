@@ -162,7 +162,7 @@ TEST_F(Teletype, StandardOutputGoesToTheScreenAndToTheConsole) {
     EXPECT_EQ(console.stdout_text(), "Ref file contains 42 lines\nab");
     EXPECT_EQ(console.row(0).substr(0, 27), "Ref file contains 42 lines ");
     EXPECT_EQ(console.row(1).substr(0, 3), "ab ");
-    EXPECT_GT(console.presents(), 0);
+    EXPECT_GT(console.presents(), 0u);
 }
 
 using Keyboard = Powered;
@@ -195,7 +195,7 @@ TEST_F(Keyboard, PollingAnEmptyBufferLetsTimePassInSmallSteps) {
 TEST_F(Keyboard, WaitingForAKeyPresentsTheScreenAndPassesPausesAtOnce) {
     console.wait(5000);
     console.key(0x1C0D);
-    int before = console.presents();
+    uint64_t before = console.presents();
     EXPECT_EQ(call16(0x00).ax, 0x1C0D);
     EXPECT_GT(console.presents(), before);
     EXPECT_EQ(console.clock_ms(), 5000u);

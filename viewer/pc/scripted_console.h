@@ -52,7 +52,7 @@ public:
     uint16_t cursor_col() const;
     const std::string& stdout_text() const { return stdout_; }
     void clear_stdout() { stdout_.clear(); }
-    int presents() const { return presents_; }
+    uint64_t presents() const { return presents_; }
     uint64_t clock_ms() const { return now_; }
     void advance_clock(uint64_t ms) { now_ += ms; }
 
@@ -73,7 +73,7 @@ private:
     std::deque<Step> script_;
     std::string stdout_;
     uint64_t now_ = 0;
-    int presents_ = 0;
+    uint64_t presents_ = 0;  // a polling prompt presents every few milliseconds: never wraps
 };
 
 }  // namespace pc
