@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const int read_parts = gap < parts ? gap : parts;
 
-    static pc::ScriptedConsole console;
+    pc::ScriptedConsole console;  // fresh for each input: nothing of it carries over
     int status = fuzz::run_routines(console, [] { build_index(); });
     if (read_parts == 0) {
         // No INTERRUP.A: error 2, and nothing is left in the directory.

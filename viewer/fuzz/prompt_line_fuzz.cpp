@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t max = 79 - std::strlen(prompt);
     const size_t before = (data[0] >> 1) % (max + 1);
 
-    static pc::ScriptedConsole console;
+    pc::ScriptedConsole console;  // fresh for each input: nothing of it carries over
     console.on_idle = [](pc::ScriptedConsole& c) {
         c.key(0x1C0D);  // the keys ran out: Enter
         return true;
