@@ -63,21 +63,6 @@ inline DWORD StepView(DWORD& state, size_t& before, BYTE c) {
     return next;
 }
 
-// A block is stepped as kChains parts side by side, so that the processor
-// can work on several independent states at once. Each part but the first
-// starts with state 0 instead of the state the part before it ends with;
-// the matches are then put right part by part: from the part's start, the
-// true state and the part's own one are stepped together until they agree
-// (the true state holds every bit of the other, and the bits it has more
-// die within as many view characters as the pattern is long), the true
-// state's matches standing for the part's own up to there. After that the
-// part's own matches are the true ones.
-constexpr int kChains = 2;
-constexpr size_t kMinPart = 256;  // shorter blocks are stepped as one part
-
-WORD PartHits[kChains][kReadBufferSize];  // match ends found, as indexes in the part
-WORD PartHitCount[kChains];
-
 struct Collector {
     DWORD base;  // file offset of the block's first byte
     // Stores the match that ends at block[i]; false when the table was full.
@@ -96,62 +81,11 @@ struct Collector {
 // end; false when the table filled up.
 bool StepBlock(const BYTE* block, size_t n, DWORD& state, size_t before, Collector& out) {
     const DWORD accept = AcceptBit;
-    if (n < kChains * kMinPart) {
-        for (size_t i = 0; i < n; ++i) {
-            if ((StepView(state, before, block[i]) & accept) && !out.add(i)) return false;
-        }
-        return true;
+    DWORD s = state;
+    for (size_t i = 0; i < n; ++i) {
+        if ((StepView(s, before, block[i]) & accept) && !out.add(i)) return false;
     }
-    const size_t part = n / kChains;  // the last part also takes the rest
-    constexpr int last = kChains - 1;
-    DWORD s[kChains];
-    size_t b[kChains];
-    for (int k = 0; k < kChains; ++k) {
-        s[k] = k == 0 ? state : 0;
-        b[k] = k == 0 ? before : BlankBase[block[k * part - 1]];
-        PartHitCount[k] = 0;
-    }
-    for (size_t i = 0; i < part; ++i) {
-#pragma GCC unroll 4
-        for (int k = 0; k < kChains; ++k) {
-            if (StepView(s[k], b[k], block[k * part + i]) & accept) [[unlikely]] {
-                PartHits[k][PartHitCount[k]++] = static_cast<WORD>(i);
-            }
-        }
-    }
-    for (size_t i = part; i < n - last * part; ++i) {
-        if (StepView(s[last], b[last], block[last * part + i]) & accept) {
-            PartHits[last][PartHitCount[last]++] = static_cast<WORD>(i);
-        }
-    }
-    // Part by part, in file order.
-    DWORD truth = state;  // the true state at the start of part k
-    for (int k = 0; k < kChains; ++k) {
-        const size_t start = k * part, length = k == last ? n - start : part;
-        const BYTE* p = block + start;
-        size_t from = 0;  // the part's own matches from this index on are true
-        if (k > 0 && truth != 0) {
-            DWORD own = 0;
-            size_t bt = BlankBase[p[-1]], bo = bt;
-            size_t i = 0;
-            for (; i < length && truth != own; ++i) {
-                const DWORD hit = StepView(truth, bt, p[i]);
-                StepView(own, bo, p[i]);
-                if ((hit & accept) && !out.add(start + i)) return false;
-            }
-            if (truth != own) {  // they never agreed: the part's own matches and state are all wrong
-                s[k] = truth;
-                from = length;
-            } else {
-                from = i;
-            }
-        }
-        for (WORD h = 0; h < PartHitCount[k]; ++h) {
-            if (PartHits[k][h] >= from && !out.add(start + PartHits[k][h])) return false;
-        }
-        truth = s[k];
-    }
-    state = truth;
+    state = s;
     return true;
 }
 
