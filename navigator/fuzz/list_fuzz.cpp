@@ -140,6 +140,7 @@ LRESULT SearchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void act(HWND dialog) {
+    DWORD found_at = kNoPosition, found_for = 0;  // the last record FindEntryAt gave, and for which offset
     for (int steps = 0; steps < 24 && action_at < current->actions.size(); ++steps) {
         uint8_t op = next_action_byte();
         switch (op % 8) {
@@ -157,6 +158,15 @@ void act(HWND dialog) {
                 DWORD p = next_dword() % (current->list.size() + 2), address, header;
                 if (FindEntryAt(0, p, address, header)) {
                     FUZZ_CHECK(header <= p && address < EntryAddress(EntryCount));
+                    // Walking on from a record found for an earlier offset
+                    // finds the same record.
+                    DWORD again, again_header;
+                    if (found_for <= p && found_at != kNoPosition) {
+                        FUZZ_CHECK(FindEntryAt(found_at, p, again, again_header));
+                        FUZZ_CHECK(again == address && again_header == header);
+                    }
+                    found_at = address;
+                    found_for = p;
                     EntryRecord r;
                     FUZZ_CHECK(FetchBytes(address, &r, sizeof r) && r.HeaderPosition == header);
                     if (address + 17 < EntryAddress(EntryCount)) {
