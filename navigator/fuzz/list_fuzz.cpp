@@ -32,7 +32,6 @@ struct Input {
     std::string list;
     std::string pattern;
     std::vector<uint8_t> actions;
-    uint8_t options = 0;
     char category = 'A';
 };
 
@@ -52,14 +51,13 @@ std::vector<win::ListItemInfo> items_of(HWND dialog, int id) {
     return items_of(dialog, id, selected, top);
 }
 
-// The positions at which header lines begin, as the header test sees them
-// (the first line is never one).
-bool is_header_at(const std::string& list, DWORD position) {
+// Whether an entry of the index begins at the position.
+bool is_entry_at(DWORD position) {
     for (WORD n = 0; n < EntryCount; ++n) {
         EntryRecord r;
         if (FetchBytes(EntryAddress(n), &r, sizeof r) && r.HeaderPosition == position) return true;
     }
-    return position == kNoPosition && list.empty();
+    return false;
 }
 
 // What every list of the navigator promises, whatever the file holds.
@@ -82,7 +80,7 @@ void check_lists(HWND dialog) {
         FUZZ_CHECK(i == 0 || functions[i].data > functions[i - 1].data);
     }
     if (!functions.empty() && functions.size() < 8)
-        for (const win::ListItemInfo& f : functions) FUZZ_CHECK(is_header_at(list, f.data));
+        for (const win::ListItemInfo& f : functions) FUZZ_CHECK(is_entry_at(f.data));
     // Entry text: the lines of the file from CurrentEntryPosition on, in
     // order, each within the line room.
     std::vector<win::ListItemInfo> text = items_of(dialog, kEntryText);
@@ -335,7 +333,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::ClosingDesktop desktop;
     FuzzedDataProvider provider(data, size);
     Input input;
-    input.options = provider.ConsumeIntegral<uint8_t>();
     input.category = static_cast<char>(provider.ConsumeIntegral<uint8_t>());
     input.pattern = provider.ConsumeRandomLengthString(40);
     input.actions = provider.ConsumeBytes<uint8_t>(provider.ConsumeIntegralInRange<size_t>(0, 96));

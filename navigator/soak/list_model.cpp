@@ -74,9 +74,7 @@ char fold(unsigned char c) {
 }  // namespace
 
 bool ListModel::load(const std::string& list, const std::string& settings, std::string& why) {
-    bytes_ = list;
     *this = ListModel{};
-    bytes_ = list;
 
     // Lines: LF ends one; CR ends one and what follows up to the LF is passed
     // over. The generated lists hold no 0x1A.

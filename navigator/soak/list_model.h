@@ -50,7 +50,6 @@ public:
     Search search(const std::string& pattern, bool wildcards, bool ignore_case, char category) const;
 
 private:
-    std::string bytes_;
     std::string caption_;
     std::vector<ListItem> categories_;
     std::vector<Entry> entries_;

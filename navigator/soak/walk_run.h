@@ -69,10 +69,6 @@ private:
     std::string dir_;
 };
 
-struct RunResult {
-    int exit_code = -1;
-};
-
 // Runs the navigator with command line `command_line` and the program file
 // dir/zepko until it ends; the walker is its user.
 inline int RunNavigator(const std::string& dir, const std::string& command_line, front::HeadlessDesktop& desktop,
