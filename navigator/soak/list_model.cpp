@@ -76,8 +76,9 @@ char fold(unsigned char c) {
 bool ListModel::load(const std::string& list, const std::string& settings, std::string& why) {
     *this = ListModel{};
 
-    // Lines: LF ends one; CR ends one and what follows up to the LF is passed
-    // over. The generated lists hold no 0x1A.
+    // Lines: LF ends one, and so does CR with an LF right after it taken
+    // along (a bare CR is a line end of its own, so that no text is lost).
+    // The generated lists hold no 0x1A.
     if (list.find('\x1a') != std::string::npos) {
         why = "the list holds a 0x1A byte";
         return false;
@@ -91,8 +92,8 @@ bool ListModel::load(const std::string& list, const std::string& settings, std::
         std::string raw = list.substr(start, end - start);
         at = end;
         if (at < list.size() && list[at] == '\r') {
-            size_t lf = list.find('\n', at);
-            at = lf == std::string::npos ? list.size() : lf + 1;
+            ++at;
+            if (at < list.size() && list[at] == '\n') ++at;
         } else if (at < list.size()) {
             ++at;
         }
