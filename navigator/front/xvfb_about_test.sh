@@ -6,51 +6,9 @@
 set -u
 zepko=$1
 list=$2
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-work=$(mktemp -d)
-xvfb_pid=""
-zepko_pid=""
-cleanup() {
-  [ -n "$zepko_pid" ] && kill "$zepko_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/zepko.log" ] && { echo "zepko said:"; cat "$work/zepko.log"; }
-  exit 1
-}
-
-# A display number of our own: the first one without a lock file.
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free display number"
-Xvfb "$display" -screen 0 1600x1200x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 100); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.05
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-
-mkdir -p "$work/locks"
-
-find_window() {  # NAME [TRIES] -> id of the shown window, waiting up to TRIES x 50 ms
-  for _ in $(seq "${2:-200}"); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$zepko_pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
+xvfb_tools="import convert"
+. "$(dirname "$0")/xvfb_session.sh"
+xvfb_start 90 140 1600x1200
 
 pixel() {  # X Y -> R,G,B of the screenshot
   convert "$work/screen.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:

@@ -8,55 +8,15 @@
 set -u
 zepko=$1
 list=$2
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-work=$(mktemp -d)
-xvfb_pid=""
-zepko_pid=""
-cleanup() {
-  [ -n "$zepko_pid" ] && kill "$zepko_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/zepko.log" ] && { echo "zepko said:"; cat "$work/zepko.log"; }
-  exit 1
-}
+xvfb_tools="import convert compare"
+. "$(dirname "$0")/../front/xvfb_session.sh"
+xvfb_start 141 190 1024x768
 
-display=""
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free display number"
-Xvfb "$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 100); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.05
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
-
-mkdir -p "$work/locks"
 # In a sanitizer build the libraries under SDL (D-Bus, the X client) leave
 # allocations behind at exit; leaks are not what this test looks for.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 WIN16_LOCK_DIR="$work/locks" ZEPKO_SCALE=1 SDL_AUDIODRIVER=dummy "$zepko" "$list" >"$work/zepko.log" 2>&1 &
 zepko_pid=$!
-
-find_window() {  # NAME [TRIES]
-  for _ in $(seq "${2:-200}"); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$zepko_pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
 
 # The navigator: 316 x 226 dialog units at base units 8 and 16.
 nav=$(find_window "$(head -1 "$list" | tr -d '\r')") || fail "the navigator did not show"
