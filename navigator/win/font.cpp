@@ -17,7 +17,7 @@ namespace {
 // What each stock font is drawn from, and the cell it is drawn into. The
 // sizes in pixels per em are set apart for x and y so that the outlines fill
 // the cells the way the 96-DPI bitmap fonts of Windows 3.x do.
-struct FontSpec {
+struct FontDesign {
     const char* file;
     int em_x, em_y;
     FontMetrics metrics;
@@ -28,8 +28,8 @@ struct FontSpec {
 constexpr uint8_t kVariableSwiss = 0x21;
 constexpr uint8_t kFixedModern = 0x30;
 
-const FontSpec& Spec(FontId id) {
-    static const FontSpec specs[] = {
+const FontDesign& Design(FontId id) {
+    static const FontDesign specs[] = {
         // The system font: bold, proportional, 16 rows, average 8 pixels, so
         // that the dialog base units are 8 and 16.
         {"DejaVuSans-Bold.ttf", 12, 14, {16, 13, 3, 8, 16, 0, false, kVariableSwiss}},
@@ -171,7 +171,7 @@ struct Font::Outline {
     }
 };
 
-Font::Font(FontId id) : id_(id), metrics_(Spec(id).metrics) {}
+Font::Font(FontId id) : id_(id), metrics_(Design(id).metrics) {}
 
 Font::~Font() = default;
 
@@ -190,7 +190,7 @@ int Font::text_width(const char* text, int count) {
 }
 
 void Font::render(uint8_t byte, Glyph& out) {
-    const FontSpec& spec = Spec(id_);
+    const FontDesign& design = Design(id_);
     const int cell_h = metrics_.height;
     out = Glyph{};
     out.advance = metrics_.fixed_width ? metrics_.fixed_width : metrics_.ave_width;
@@ -208,15 +208,15 @@ void Font::render(uint8_t byte, Glyph& out) {
 
     if (!outline_tried_) {
         outline_tried_ = true;
-        std::string path = FindFontFile(spec.file);
+        std::string path = FindFontFile(design.file);
         FT_Library library = Library();
         FT_Face face = nullptr;
         if (path.empty() || !library || FT_New_Face(library, path.c_str(), 0, &face) != 0) {
-            std::fprintf(stderr, "%s:%d: font %s not found; text shows as boxes\n", __FILE__, __LINE__, spec.file);
+            std::fprintf(stderr, "%s:%d: font %s not found; text shows as boxes\n", __FILE__, __LINE__, design.file);
         } else {
             outline_ = std::make_unique<Outline>();
             outline_->face = face;
-            FT_Set_Pixel_Sizes(face, spec.em_x, spec.em_y);
+            FT_Set_Pixel_Sizes(face, design.em_x, design.em_y);
         }
     }
 
