@@ -139,6 +139,15 @@ HWND DriveSession::control(HWND top, int id, const char* class_name) {
     return 0;
 }
 
+HWND DriveSession::list_box(HWND top, int id, std::vector<win::ListItemInfo>& items, int& selected, int& top_index) {
+    const HWND list = control(top, id, "listbox");
+    if (list && !win::ListBoxItems(list, items, selected, top_index)) {
+        failure_ = "cannot read list box " + std::to_string(id);
+        return 0;
+    }
+    return list;
+}
+
 void DriveSession::queue_click(uint32_t window, int x, int y, int button) {
     using Kind = win::DesktopEvent::Kind;
     win::DesktopEvent e;
@@ -227,11 +236,11 @@ bool DriveSession::run(const Command& c) {
         return false;
     }
     case K::items: {
-        const HWND list = control(top, c.id, "listbox");
         std::vector<win::ListItemInfo> items;
         int selected = -1, top_index = 0;
-        if (!list || !win::ListBoxItems(list, items, selected, top_index)) {
-            error(list ? "cannot read list box " + std::to_string(c.id) : failure_);
+        const HWND list = list_box(top, c.id, items, selected, top_index);
+        if (!list) {
+            error(failure_);
             return false;
         }
         std::string s = "{\"id\": " + std::to_string(ShownId(c.id)) + ", \"count\": " + std::to_string(items.size()) +
@@ -244,11 +253,11 @@ bool DriveSession::run(const Command& c) {
         return false;
     }
     case K::select: {
-        const HWND list = control(top, c.id, "listbox");
         std::vector<win::ListItemInfo> items;
         int selected = -1, top_index = 0;
-        if (!list || !win::ListBoxItems(list, items, selected, top_index)) {
-            error(list ? "cannot read list box " + std::to_string(c.id) : failure_);
+        const HWND list = list_box(top, c.id, items, selected, top_index);
+        if (!list) {
+            error(failure_);
             return false;
         }
         if (c.index >= static_cast<int>(items.size())) {

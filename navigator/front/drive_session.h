@@ -7,9 +7,11 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "drive_commands.h"
 #include "headless_desktop.h"
+#include "inspect.h"
 #include "windows.h"
 
 namespace front {
@@ -35,6 +37,8 @@ private:
     HWND active_window();
     uint32_t desktop_id(HWND top);
     HWND control(HWND top, int id, const char* class_name);
+    // The list box id of top and its items; 0 (failure_ says why) when there is none.
+    HWND list_box(HWND top, int id, std::vector<win::ListItemInfo>& items, int& selected, int& top_index);
     void queue_click(uint32_t window, int x, int y, int button);
     void queue_stroke(uint32_t window, const KeyStroke& stroke);
 
