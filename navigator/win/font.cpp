@@ -152,7 +152,7 @@ bool DrawCp437Block(uint8_t byte, int width, int height, std::vector<uint8_t>& m
 
 std::string FindFontFile(const std::string& name) {
     std::vector<std::string> dirs;
-    if (const char* dir = std::getenv("ZEPKO_FONT_DIR"); dir && *dir) dirs.emplace_back(dir);
+    if (const char* dir = std::getenv("WIN16_FONT_DIR"); dir && *dir) dirs.emplace_back(dir);
     dirs.emplace_back("/usr/share/fonts/truetype/dejavu");
     dirs.emplace_back("/usr/share/fonts/TTF");
     dirs.emplace_back("/usr/share/fonts/dejavu");

@@ -63,7 +63,7 @@ private:
 // The font of each id, made once for the process.
 Font& StockFont(FontId id);
 
-// Where the font files are looked for: $ZEPKO_FONT_DIR first, then the
+// Where the font files are looked for: $WIN16_FONT_DIR first, then the
 // usual DejaVu directories. Empty when none has the file.
 std::string FindFontFile(const std::string& name);
 
