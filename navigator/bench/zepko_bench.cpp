@@ -167,6 +167,10 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    double open_only = best_ms(runs, [] {
+        if (FileOpen(ListFilePath)) FileClose();
+    });
+    std::printf("opening and closing the file: %.3f ms\n", open_only);
     double fill_only = best_ms(runs, [] {
         if (!FileOpen(ListFilePath)) return;
         WORD count;

@@ -45,8 +45,25 @@ struct FoundFile {
     time_t mtime;
 };
 
+// Reads from a file opened for reading go through a read-ahead buffer of
+// its own, as a disk cache would have it: the program reads its list in
+// 8 KB blocks, and asking the host for 64 KB at a time halves what reading
+// costs. A seek empties the buffer. A change made to the file by another
+// program reaches a reader once the bytes read ahead are used up.
+constexpr size_t kReadAhead = 64 * 1024;
+
+struct OpenFile {
+    int fd = -1;
+    bool read_only = false;
+    std::vector<char> ahead;  // kReadAhead bytes once the file is read
+    size_t held = 0;          // how many of them were read ahead
+    size_t taken = 0;         // how many of those were handed out
+
+    size_t waiting() const { return held - taken; }
+};
+
 struct Dos {
-    std::map<WORD, int> files;
+    std::map<WORD, OpenFile> files;
     std::vector<FoundFile> found;
     size_t next_found = 0;
     BYTE dta[43] = {};
@@ -132,28 +149,40 @@ void dos_open(DOSREGS& r) {
         return fail(r, kAccessDenied);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    d.files[handle] = fd;
+    OpenFile& file = d.files[handle];
+    file.fd = fd;
+    file.read_only = flags == O_RDONLY;
     r.ax = handle;
     succeed(r);
 }
 
-int fd_of(WORD handle) {
+OpenFile* file_of(WORD handle) {
     auto& files = dos().files;
     auto it = files.find(handle);
-    return it == files.end() ? -1 : it->second;
+    return it == files.end() ? nullptr : &it->second;
 }
 
 void dos_close(DOSREGS& r) {
-    int fd = fd_of(r.bx);
-    if (fd < 0) return fail(r, kInvalidHandle);
+    OpenFile* file = file_of(r.bx);
+    if (!file) return fail(r, kInvalidHandle);
+    ::close(file->fd);
     dos().files.erase(r.bx);
-    ::close(fd);
     succeed(r);
 }
 
+// One read of the host file, retried when a signal cuts it short.
+ssize_t read_once(int fd, char* to, size_t n) {
+    for (;;) {
+        ssize_t got = ::read(fd, to, n);
+        if (got >= 0 || errno != EINTR) return got;
+    }
+}
+
+// Reads CX bytes, fewer only at the end of the file (or on an error after
+// some were read).
 void dos_read(DOSREGS& r) {
-    int fd = fd_of(r.bx);
-    if (fd < 0) return fail(r, kInvalidHandle);
+    OpenFile* file = file_of(r.bx);
+    if (!file) return fail(r, kInvalidHandle);
     if (r.cx == 0) {
         r.ax = 0;
         return succeed(r);
@@ -162,33 +191,53 @@ void dos_read(DOSREGS& r) {
     if (!buffer) return fail(r, kAccessDenied);
     size_t total = 0;
     while (total < r.cx) {
-        ssize_t n = ::read(fd, buffer + total, r.cx - total);
-        if (n < 0 && errno == EINTR) continue;
+        const size_t want = r.cx - total;
+        if (file->waiting() > 0) {
+            const size_t n = want < file->waiting() ? want : file->waiting();
+            std::memcpy(buffer + total, file->ahead.data() + file->taken, n);
+            file->taken += n;
+            total += n;
+            continue;
+        }
+        // Straight into the caller's buffer when no read-ahead is kept.
+        const bool direct = !file->read_only;
+        if (!direct && file->ahead.empty()) file->ahead.resize(kReadAhead);
+        ssize_t n = direct ? read_once(file->fd, buffer + total, want)
+                           : read_once(file->fd, file->ahead.data(), kReadAhead);
+        if (!direct) {
+            file->held = n > 0 ? static_cast<size_t>(n) : 0;
+            file->taken = 0;
+        }
         if (n < 0) {
             if (total == 0) return fail(r, kAccessDenied);
             break;
         }
         if (n == 0) break;
-        total += static_cast<size_t>(n);
+        if (direct) total += static_cast<size_t>(n);
     }
     r.ax = static_cast<WORD>(total);
     succeed(r);
 }
 
 void dos_seek(DOSREGS& r) {
-    int fd = fd_of(r.bx);
-    if (fd < 0) return fail(r, kInvalidHandle);
+    OpenFile* file = file_of(r.bx);
+    if (!file) return fail(r, kInvalidHandle);
+    const int fd = file->fd;
     DWORD raw = (static_cast<DWORD>(r.cx) << 16) | r.dx;
     int whence;
     off_t offset;
     switch (al(r)) {
         case 0: whence = SEEK_SET; offset = static_cast<off_t>(raw); break;  // unsigned from the start
-        case 1: whence = SEEK_CUR; offset = static_cast<int32_t>(raw); break;
+        case 1:  // from the position the program has read to, not the host's
+            whence = SEEK_CUR;
+            offset = static_cast<int32_t>(raw) - static_cast<off_t>(file->waiting());
+            break;
         case 2: whence = SEEK_END; offset = static_cast<int32_t>(raw); break;
         default: return fail(r, kInvalidFunction);
     }
     off_t pos = ::lseek(fd, offset, whence);
     if (pos < 0 || pos > 0xFFFFFFFFLL) return fail(r, kSeekError);
+    file->held = file->taken = 0;
     r.ax = LOWORD(static_cast<DWORD>(pos));
     r.dx = HIWORD(static_cast<DWORD>(pos));
     succeed(r);
@@ -323,7 +372,7 @@ void dos_print(DOSREGS& r) {
 
 void DosCloseAll() {
     Dos& d = dos();
-    for (auto& [handle, fd] : d.files) ::close(fd);
+    for (auto& [handle, file] : d.files) ::close(file.fd);
     d.files.clear();
     d.found.clear();
     d.next_found = 0;

@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,39 @@ TEST_F(Kernel, OpenReadSeekClose) {
     DOSREGS again = call(0x3E00, handle);
     EXPECT_TRUE(again.carry);
     EXPECT_EQ(again.ax, 6);
+}
+
+// Reads are served from a read-ahead buffer of 64 KB: reads of every size,
+// and seeks from the current position in between, must give the file's
+// bytes and positions as if each read went to the disk.
+TEST_F(Kernel, ReadsAndRelativeSeeksAcrossTheReadAhead) {
+    std::string bytes(200000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+    write("big.bin", bytes);
+    std::string path = dos("big.bin");
+    DOSREGS o = call(0x3D00, 0, 0, 0, path.data());
+    ASSERT_FALSE(o.carry);
+    const WORD handle = o.ax;
+    std::vector<char> buf(0xFFFF);
+    size_t at = 0;
+    const struct {
+        WORD read;
+        int32_t then_seek;  // from the current position, after the read
+    } steps[] = {{8192, 0}, {8192, -100}, {65535, 3}, {1, -70000}, {40000, 65000}, {30000, 0}, {65535, 0}};
+    for (const auto& step : steps) {
+        DOSREGS rd = call(0x3F00, handle, step.read, 0, buf.data());
+        ASSERT_FALSE(rd.carry);
+        const size_t expect = std::min<size_t>(step.read, bytes.size() - at);
+        ASSERT_EQ(rd.ax, expect) << "at " << at;
+        EXPECT_EQ(std::string(buf.data(), expect), bytes.substr(at, expect)) << "at " << at;
+        at += expect;
+        const auto raw = static_cast<DWORD>(step.then_seek);
+        DOSREGS sk = call(0x4201, handle, HIWORD(raw), LOWORD(raw), nullptr);
+        ASSERT_FALSE(sk.carry);
+        at = static_cast<size_t>(static_cast<long>(at) + step.then_seek);
+        EXPECT_EQ((static_cast<DWORD>(sk.dx) << 16) | sk.ax, at);
+    }
+    EXPECT_FALSE(call(0x3E00, handle).carry);
 }
 
 TEST_F(Kernel, DosFailuresSetTheCarryAndTheErrorCode) {
