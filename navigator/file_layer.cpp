@@ -2,7 +2,9 @@
 // with the DOS services of DOS3Call, and the readers on top of it (bytes in
 // zepko.h, lines, settings sections and key=value lines here).
 #include <bit>
-#if defined(__SSE2__)
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <cstdint>
@@ -87,24 +89,57 @@ uint64_t EndBits[kReadBufferSize / 64 + 2];
 uint64_t TabBits[kReadBufferSize / 64 + 2];
 DWORD BitsFill = ~DWORD{0};  // the FillCount the bits were built for
 
-void build_special_bits() {
-    const size_t words = (ReadEnd + 63u) / 64u;  // the words holding bytes
+#if defined(__x86_64__) && defined(__GNUC__)
+// The words of the map 32 bytes to a compare, on processors that have AVX2
+// (asked once at run time).
+__attribute__((target("avx2"))) inline uint64_t ends_of_32(const BYTE* at) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i end = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\n')),
+                                                        _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\r'))),
+                                        _mm256_cmpeq_epi8(x, _mm256_set1_epi8(0x1A)));
+    return static_cast<uint32_t>(_mm256_movemask_epi8(end));
+}
+
+__attribute__((target("avx2"))) inline uint64_t tabs_of_32(const BYTE* at) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\t'))));
+}
+
+__attribute__((target("avx2"))) void map_words_avx2(size_t words) {
+    for (size_t w = 0; w < words; ++w) {
+        const BYTE* at = ReadBuffer + w * 64;
+        EndBits[w] = ends_of_32(at) | ends_of_32(at + 32) << 32;
+        TabBits[w] = tabs_of_32(at) | tabs_of_32(at + 32) << 32;
+    }
+}
+#endif
+
+void map_words(size_t words) {
     size_t w = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        map_words_avx2(words);
+        return;
+    }
+#endif
 #if defined(__SSE2__)
+    // Sixteen bytes at a time where the processor has SSE2 (every x86-64).
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eot = _mm_set1_epi8(0x1A),
                   tab = _mm_set1_epi8('\t');
+    const auto ends_of = [&](const BYTE* at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)), _mm_cmpeq_epi8(x, eot))))};
+    };
+    const auto tabs_of = [&](const BYTE* at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, tab)))};
+    };
     for (; w < words; ++w) {
-        uint64_t ends = 0, tabs = 0;
-        for (int q = 0; q < 4; ++q) {
-            __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + w * 64 + q * 16));
-            __m128i end = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
-                                       _mm_cmpeq_epi8(x, eot));
-            ends |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(end))) << (16 * q);
-            tabs |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, tab))))
-                    << (16 * q);
-        }
-        EndBits[w] = ends;
-        TabBits[w] = tabs;
+        const BYTE* at = ReadBuffer + w * 64;
+        EndBits[w] = ends_of(at) | ends_of(at + 16) << 16 | ends_of(at + 32) << 32 | ends_of(at + 48) << 48;
+        TabBits[w] = tabs_of(at) | tabs_of(at + 16) << 16 | tabs_of(at + 32) << 32 | tabs_of(at + 48) << 48;
     }
 #endif
     for (; w < words; ++w) {
@@ -117,6 +152,11 @@ void build_special_bits() {
         EndBits[w] = ends;
         TabBits[w] = tabs;
     }
+}
+
+void build_special_bits() {
+    const size_t words = (ReadEnd + 63u) / 64u;  // the words holding bytes
+    map_words(words);
     // The bytes past ReadEnd are left from an earlier block: no bits for them.
     const size_t end_word = ReadEnd / 64u;
     const uint64_t end_bit = uint64_t{1} << (ReadEnd % 64u);
@@ -261,6 +301,33 @@ bool FileSeek(DWORD offset) {
     return !r.carry;
 }
 
+// The list's own line, read in one go with no branch on its contents: it
+// starts at the cursor, ends within the next 63 bytes of the block with LF,
+// CR LF or a bare CR, and holds no tab to expand but one in its first
+// column. Eight spaces are always written and the line's bytes after the
+// tab (if any) moved over them as one fixed 64-byte move. Gives false, with
+// nothing moved, for any other line.
+inline bool read_list_line(bool expandTabs, WORD& n) {
+    const WORD pos = ReadCursor;
+    if (pos + 65u > kReadBufferSize) return false;  // room for the 64-byte move
+    const uint64_t ends = window(EndBits, pos);
+    if (ends == 0) return false;
+    const unsigned len = static_cast<unsigned>(std::countr_zero(ends));
+    const unsigned at = pos + len;  // the line end, or ReadEnd
+    if (at + 1u >= ReadEnd) return false;  // the byte after a CR must be in the block
+    const BYTE e = ReadBuffer[at];
+    if (e == 0x1A) return false;
+    const uint64_t tabs = expandTabs ? window(TabBits, pos) & ((uint64_t{1} << len) - 1) : 0;
+    if (tabs > 1) return false;  // a tab past the first column
+    const unsigned t = static_cast<unsigned>(tabs);
+    static_assert(kLineRoom >= 8 + 64);
+    std::memcpy(LineBuffer, "        ", 8);
+    std::memcpy(LineBuffer + 8 * t, ReadBuffer + pos + t, 64);
+    n = static_cast<WORD>(len + 7 * t);
+    ReadCursor = static_cast<WORD>(at + 1 + (e == '\r' && ReadBuffer[at + 1] == '\n'));
+    return true;
+}
+
 // The common line, read in one go: it starts at the cursor, ends within the
 // next 64 bytes of the block and fits the line with its tabs expanded.
 // Gives false, with nothing moved, for any other line.
@@ -293,7 +360,10 @@ inline bool read_short_line(bool expandTabs, WORD& n, BYTE& end) {
     return true;
 }
 
-bool ReadLine(bool expandTabs, WORD& length) {
+namespace {
+
+// Every line that read_list_line does not take.
+[[gnu::noinline]] bool read_line_rest(bool expandTabs, WORD& length) {
     WORD n = 0;
     if (ReadCursor != ReadEnd && BitsFill != FillCount) {
         LinesInRow = ReadCursor == LastLineEnd ? static_cast<WORD>(LinesInRow + 1) : 0;
@@ -386,6 +456,19 @@ line_end:
     length = n;
     LastLineEnd = ReadCursor;
     return true;
+}
+
+}  // namespace
+
+bool ReadLine(bool expandTabs, WORD& length) {
+    // Once the block is mapped, LastLineEnd is no longer needed in it.
+    WORD n;
+    if (BitsFill == FillCount && read_list_line(expandTabs, n)) {
+        LineBuffer[n] = '\0';
+        length = n;
+        return true;
+    }
+    return read_line_rest(expandTabs, length);
 }
 
 bool FindSection(const char* name) {

@@ -183,6 +183,11 @@ TEST_F(FileLayer, ReadLineGivesWhatReadingByteByByteGives) {
                 text.append(150 + random() % 200, 'r');  // a long line, cut at 199
             } else if (pick < 30) {
                 text.append(1 + random() % 70, 'p');
+            } else if (pick < 60) {
+                // A line as the list has them: a tab first, or none, and a CR LF.
+                if (random() % 4) text += '\t';
+                text.append(random() % 66, 'q');
+                text += random() % 5 ? "\r\n" : "\n";
             } else if (pick < 32) {
                 text += "\r\n";
             } else {
@@ -192,8 +197,11 @@ TEST_F(FileLayer, ReadLineGivesWhatReadingByteByByteGives) {
             }
         }
         // Every other round passes over every third line with SkipLine, as
-        // the index builder does, so that lines are also read out of a row.
+        // the index builder does, so that lines are also read out of a row;
+        // every third round takes the first bytes of every fourth line
+        // with NextByte, so that lines are also begun in their middle.
         const bool skips = round % 2 == 0;
+        const bool nibbles = round % 3 == 1;
         for (bool expand : {true, false}) {
             auto read_all = [&](bool reference) {
                 open_list(text);
@@ -206,6 +214,10 @@ TEST_F(FileLayer, ReadLineGivesWhatReadingByteByByteGives) {
                         reference ? SkipRestOfLine() : SkipLine();
                         out.push_back({"(passed over)", start});
                         continue;
+                    }
+                    BYTE b;
+                    if (nibbles && i % 4 == 1) {
+                        for (unsigned k = i % 3; k > 0 && NextByte(b);) --k;
                     }
                     WORD length = 0;
                     if (reference ? !ReferenceReadLine(expand, line) : !ReadLine(expand, length)) break;
