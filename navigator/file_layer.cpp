@@ -22,7 +22,12 @@ namespace {
 
 constexpr WORD kLineMax = kLineRoom - 1;
 
-void empty_buffer() { ReadCursor = ReadEnd = 0; }
+void forget_line_starts();
+
+void empty_buffer() {
+    ReadCursor = ReadEnd = 0;
+    forget_line_starts();
+}
 
 // How many blocks FileFill has read; the line reader's map of a block is
 // valid for the block it was built for.
@@ -87,84 +92,169 @@ size_t find_special(const BYTE* from, size_t n, bool tabs) {
 // its length.
 uint64_t EndBits[kReadBufferSize / 64 + 2];
 uint64_t TabBits[kReadBufferSize / 64 + 2];
+uint64_t LfBits[kReadBufferSize / 64 + 2];  // the line feeds alone
 DWORD BitsFill = ~DWORD{0};  // the FillCount the bits were built for
 
-#if defined(__x86_64__) && defined(__GNUC__)
-// The words of the map 32 bytes to a compare, on processors that have AVX2
-// (asked once at run time).
-__attribute__((target("avx2"))) inline uint64_t ends_of_32(const BYTE* at) {
-    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    const __m256i end = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\n')),
-                                                        _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\r'))),
-                                        _mm256_cmpeq_epi8(x, _mm256_set1_epi8(0x1A)));
-    return static_cast<uint32_t>(_mm256_movemask_epi8(end));
+// Where each line of the mapped block begins that follows a line feed in
+// it, in order, then kNoLine. Knowing where the next line begins before the
+// current one is read lets the reader of a short line take it without
+// first searching for its end. Left with only kNoLine for a block holding
+// a 0x1A or a CR that a line feed does not follow (but one last in the
+// block), whose lines the general reader takes.
+constexpr WORD kNoLine = 0xFFFF;
+WORD LineStart[kReadBufferSize + 8];  // room for the four entries always written a word
+WORD LineIndex = 0;  // the entry where the next line may begin
+
+void forget_line_starts() {
+    LineStart[0] = kNoLine;
+    LineIndex = 0;
 }
 
-__attribute__((target("avx2"))) inline uint64_t tabs_of_32(const BYTE* at) {
-    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\t'))));
+// After a line the general reader took: the entry of the next line.
+void catch_up_line_starts() {
+    while (LineStart[LineIndex] < ReadCursor) ++LineIndex;
 }
 
-__attribute__((target("avx2"))) void map_words_avx2(size_t words) {
-    for (size_t w = 0; w < words; ++w) {
-        const BYTE* at = ReadBuffer + w * 64;
-        EndBits[w] = ends_of_32(at) | ends_of_32(at + 32) << 32;
-        TabBits[w] = tabs_of_32(at) | tabs_of_32(at + 32) << 32;
+// Hides a value from the compiler, which would otherwise branch where the
+// value runs out instead of doing the same work for every word.
+[[gnu::always_inline]] inline void opaque(uint64_t& v) {
+#if defined(__GNUC__)
+    asm("" : "+r"(v));
+#endif
+}
+
+// Lists the line starts that the line feeds of word w of the map give, as
+// entries from LineStart[count] on, and gives the new count. Four entries
+// are written for every word, used or not, so that only a word of more
+// than four line feeds (a run of empty lines) takes a branch.
+[[gnu::always_inline]] inline WORD list_word(uint64_t b, size_t w, WORD count) {
+    const WORD after = static_cast<WORD>(w * 64 + 1);
+    const WORD k = static_cast<WORD>(std::popcount(b));
+    WORD* out = LineStart + count;
+#pragma GCC unroll 4
+    for (int j = 0; j < 4; ++j) {
+        out[j] = static_cast<WORD>(after + std::countr_zero(b));
+        b &= b - 1;
+        opaque(b);
     }
+    for (WORD j = 4; j < k; ++j) {
+        out[j] = static_cast<WORD>(after + std::countr_zero(b));
+        b &= b - 1;
+    }
+    return static_cast<WORD>(count + k);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The words of the map 32 bytes to a load, on processors that have AVX2
+// (asked once at run time).
+struct Masks32 {
+    uint64_t ends, tabs, lfs;
+};
+
+__attribute__((target("avx2"))) inline Masks32 masks_of_32(const BYTE* at) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i lf = _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\n'));
+    const __m256i end = _mm256_or_si256(
+        _mm256_or_si256(lf, _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\r'))),
+        _mm256_cmpeq_epi8(x, _mm256_set1_epi8(0x1A)));
+    return {static_cast<uint32_t>(_mm256_movemask_epi8(end)),
+            static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\t')))),
+            static_cast<uint32_t>(_mm256_movemask_epi8(lf))};
+}
+
+// The line starts are listed as each word is made.
+__attribute__((target("avx2,popcnt,bmi"))) WORD map_words_avx2(size_t words, uint64_t last_keep) {
+    WORD count = 0;
+    for (size_t w = 0; w < words; ++w) {
+        const Masks32 low = masks_of_32(ReadBuffer + w * 64), high = masks_of_32(ReadBuffer + w * 64 + 32);
+        EndBits[w] = low.ends | high.ends << 32;
+        TabBits[w] = low.tabs | high.tabs << 32;
+        const uint64_t lfs = (low.lfs | high.lfs << 32) & (w + 1 == words ? last_keep : ~uint64_t{0});
+        LfBits[w] = lfs;
+        count = list_word(lfs, w, count);
+    }
+    return count;
 }
 #endif
 
-void map_words(size_t words) {
+// Maps the first `words` words of the block, keeping of the last only the
+// line feeds that last_keep has, and gives the count of line starts listed.
+WORD map_words(size_t words, uint64_t last_keep) {
     size_t w = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) {
-        map_words_avx2(words);
-        return;
-    }
+    static const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
+                             __builtin_cpu_supports("bmi");
+    if (wide) return map_words_avx2(words, last_keep);
 #endif
 #if defined(__SSE2__)
     // Sixteen bytes at a time where the processor has SSE2 (every x86-64).
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eot = _mm_set1_epi8(0x1A),
                   tab = _mm_set1_epi8('\t');
-    const auto ends_of = [&](const BYTE* at) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        return uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)), _mm_cmpeq_epi8(x, eot))))};
-    };
-    const auto tabs_of = [&](const BYTE* at) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        return uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, tab)))};
-    };
     for (; w < words; ++w) {
-        const BYTE* at = ReadBuffer + w * 64;
-        EndBits[w] = ends_of(at) | ends_of(at + 16) << 16 | ends_of(at + 32) << 32 | ends_of(at + 48) << 48;
-        TabBits[w] = tabs_of(at) | tabs_of(at + 16) << 16 | tabs_of(at + 32) << 32 | tabs_of(at + 48) << 48;
+        uint64_t ends = 0, tabs = 0, lfs = 0;
+        for (unsigned part = 0; part < 64; part += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + w * 64 + part));
+            const __m128i is_lf = _mm_cmpeq_epi8(x, lf);
+            const __m128i end = _mm_or_si128(_mm_or_si128(is_lf, _mm_cmpeq_epi8(x, cr)), _mm_cmpeq_epi8(x, eot));
+            ends |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(end))} << part;
+            tabs |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, tab)))} << part;
+            lfs |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(is_lf))} << part;
+        }
+        EndBits[w] = ends;
+        TabBits[w] = tabs;
+        LfBits[w] = lfs;
     }
 #endif
     for (; w < words; ++w) {
-        uint64_t ends = 0, tabs = 0;
+        uint64_t ends = 0, tabs = 0, lfs = 0;
         for (int i = 0; i < 64; ++i) {
             const BYTE c = ReadBuffer[w * 64 + i];
             if (is_special(c, false)) ends |= uint64_t{1} << i;
             if (c == '\t') tabs |= uint64_t{1} << i;
+            if (c == '\n') lfs |= uint64_t{1} << i;
         }
         EndBits[w] = ends;
         TabBits[w] = tabs;
+        LfBits[w] = lfs;
     }
+    WORD count = 0;
+    for (w = 0; w < words; ++w) {
+        if (w + 1 == words) LfBits[w] &= last_keep;
+        count = list_word(LfBits[w], w, count);
+    }
+    return count;
+}
+
+// True when every line of the block that ends in it ends in LF or CR LF and
+// holds no 0x1A: each CR has a line feed after it. The last byte of the
+// block is not asked about: a line ending in the block does not hold it
+// unless it is that line's feed.
+bool plain_line_ends() {
+    if (ReadEnd < 2) return true;
+    const size_t last = (ReadEnd - 2u) / 64u;  // the word of the last byte asked about
+    uint64_t odd = 0;
+    for (size_t w = 0; w <= last; ++w) {
+        uint64_t others = EndBits[w] & ~LfBits[w];  // CR and 0x1A
+        if (w == last) others &= ~uint64_t{0} >> (63 - (ReadEnd - 2u) % 64u);
+        odd |= others & ~(LfBits[w] >> 1 | LfBits[w + 1] << 63);
+    }
+    return odd == 0;
 }
 
 void build_special_bits() {
     const size_t words = (ReadEnd + 63u) / 64u;  // the words holding bytes
-    map_words(words);
+    const WORD count = map_words(words, ~uint64_t{0} >> (63 - (ReadEnd + 63u) % 64u));
     // The bytes past ReadEnd are left from an earlier block: no bits for them.
     const size_t end_word = ReadEnd / 64u;
     const uint64_t end_bit = uint64_t{1} << (ReadEnd % 64u);
     const bool held = end_word < words;
     EndBits[end_word] = (held ? EndBits[end_word] & (end_bit - 1) : 0) | end_bit;
     TabBits[end_word] = held ? TabBits[end_word] & (end_bit - 1) : 0;
-    EndBits[end_word + 1] = TabBits[end_word + 1] = 0;
+    LfBits[end_word] = held ? LfBits[end_word] & (end_bit - 1) : 0;
+    EndBits[end_word + 1] = TabBits[end_word + 1] = LfBits[end_word + 1] = 0;
     BitsFill = FillCount;
+    LineStart[plain_line_ends() ? count : 0] = kNoLine;
+    LineIndex = 0;
 }
 
 // The bits of the 64 bytes from pos on, from the two words that hold them.
@@ -301,22 +391,22 @@ bool FileSeek(DWORD offset) {
     return !r.carry;
 }
 
+namespace {
+
 // The list's own line, read in one go with no branch on its contents: it
-// starts at the cursor, ends within the next 63 bytes of the block with LF,
-// CR LF or a bare CR, and holds no tab to expand but one in its first
-// column. Eight spaces are always written and the line's bytes after the
-// tab (if any) moved over them as one fixed 64-byte move. Gives false, with
-// nothing moved, for any other line.
+// begins where an entry of LineStart says, ends (as the next entry shows)
+// with LF or CR LF within the next 63 bytes, and holds no tab to expand
+// but one in its first column. Eight spaces are always written and the
+// line's bytes after the tab (if any) moved over them as one fixed 64-byte
+// move. Gives false, with nothing moved, for any other line.
 inline bool read_list_line(bool expandTabs, WORD& n) {
     const WORD pos = ReadCursor;
-    if (pos + 65u > kReadBufferSize) return false;  // room for the 64-byte move
-    const uint64_t ends = window(EndBits, pos);
-    if (ends == 0) return false;
-    const unsigned len = static_cast<unsigned>(std::countr_zero(ends));
-    const unsigned at = pos + len;  // the line end, or ReadEnd
-    if (at + 1u >= ReadEnd) return false;  // the byte after a CR must be in the block
-    const BYTE e = ReadBuffer[at];
-    if (e == 0x1A) return false;
+    const WORD i = LineIndex;
+    if (LineStart[i] != pos) return false;
+    const unsigned next = LineStart[i + 1];  // one past the line's feed, or kNoLine
+    if (next - pos > 65u || pos + 65u > kReadBufferSize) return false;  // room for the 64-byte move
+    const unsigned len = next - pos - 1 - (ReadBuffer[next - 2] == '\r');
+    if (len > 63) return false;
     const uint64_t tabs = expandTabs ? window(TabBits, pos) & ((uint64_t{1} << len) - 1) : 0;
     if (tabs > 1) return false;  // a tab past the first column
     const unsigned t = static_cast<unsigned>(tabs);
@@ -324,43 +414,49 @@ inline bool read_list_line(bool expandTabs, WORD& n) {
     std::memcpy(LineBuffer, "        ", 8);
     std::memcpy(LineBuffer + 8 * t, ReadBuffer + pos + t, 64);
     n = static_cast<WORD>(len + 7 * t);
-    ReadCursor = static_cast<WORD>(at + 1 + (e == '\r' && ReadBuffer[at + 1] == '\n'));
+    ReadCursor = static_cast<WORD>(next);
+    LineIndex = static_cast<WORD>(i + 1);
     return true;
 }
 
-// The common line, read in one go: it starts at the cursor, ends within the
-// next 64 bytes of the block and fits the line with its tabs expanded.
-// Gives false, with nothing moved, for any other line.
-inline bool read_short_line(bool expandTabs, WORD& n, BYTE& end) {
+// Any other line that LineStart lists, while it fits the line with its
+// tabs expanded: the pieces between its tabs are moved whole. Gives false
+// for any other line (one cut short is left to the general reader).
+bool read_listed_line(bool expandTabs, WORD& n) {
     const WORD pos = ReadCursor;
-    const uint64_t ends = window(EndBits, pos);
-    if (ends == 0) return false;
-    const unsigned len = static_cast<unsigned>(std::countr_zero(ends));
-    const uint64_t before_end = (uint64_t{1} << len) - 1;  // len < 64
-    uint64_t tabs = expandTabs ? window(TabBits, pos) & before_end : 0;
-    const BYTE* from = ReadBuffer + pos;
-    WORD m = 0;
-    unsigned done = 0;  // bytes of the line taken
-    // Each piece is moved as 64 bytes, where both buffers have room for them.
-    while (tabs) {
-        const unsigned t = static_cast<unsigned>(std::countr_zero(tabs));
-        if (m > kLineRoom - 64 || pos + done + 64u > kReadBufferSize) return false;
-        std::memcpy(LineBuffer + m, from + done, 64);
-        m = static_cast<WORD>(m + (t - done));
-        std::memcpy(LineBuffer + m, "        ", 8);
-        m = static_cast<WORD>((m / 8 + 1) * 8);
-        done = t + 1;
-        tabs &= tabs - 1;
+    const WORD i = LineIndex;
+    if (LineStart[i] != pos) return false;
+    const unsigned next = LineStart[i + 1];
+    if (next == kNoLine) return false;
+    const unsigned len = next - pos - 1 - (ReadBuffer[next - 2] == '\r');
+    if (!expandTabs) {
+        if (len > kLineMax) return false;
+        copy_run(LineBuffer, ReadBuffer + pos, static_cast<WORD>(len));
+        n = static_cast<WORD>(len);
+    } else {
+        unsigned m = 0, done = 0;  // characters stored, bytes of the line taken
+        for (unsigned off = 0; off < len; off += 64) {
+            const unsigned part = len - off < 64 ? len - off : 64;
+            uint64_t tabs = window(TabBits, static_cast<WORD>(pos + off)) & (~uint64_t{0} >> (64 - part));
+            while (tabs) {
+                const unsigned t = off + static_cast<unsigned>(std::countr_zero(tabs));
+                const unsigned stop = ((m + t - done) / 8 + 1) * 8;
+                if (stop > kLineMax) return false;
+                copy_run(LineBuffer + m, ReadBuffer + pos + done, static_cast<WORD>(t - done));
+                std::memset(LineBuffer + m + (t - done), ' ', stop - (m + t - done));
+                m = stop;
+                done = t + 1;
+                tabs &= tabs - 1;
+            }
+        }
+        if (m + (len - done) > kLineMax) return false;
+        copy_run(LineBuffer + m, ReadBuffer + pos + done, static_cast<WORD>(len - done));
+        n = static_cast<WORD>(m + (len - done));
     }
-    if (m > kLineRoom - 64 || pos + done + 64u > kReadBufferSize) return false;
-    std::memcpy(LineBuffer + m, from + done, 64);
-    n = static_cast<WORD>(m + (len - done));
-    ReadCursor = static_cast<WORD>(pos + len);
-    end = ReadCursor == ReadEnd ? 0 : ReadBuffer[ReadCursor];
+    ReadCursor = static_cast<WORD>(next);
+    LineIndex = static_cast<WORD>(i + 1);
     return true;
 }
-
-namespace {
 
 // Every line that read_list_line does not take.
 [[gnu::noinline]] bool read_line_rest(bool expandTabs, WORD& length) {
@@ -369,21 +465,11 @@ namespace {
         LinesInRow = ReadCursor == LastLineEnd ? static_cast<WORD>(LinesInRow + 1) : 0;
         if (LinesInRow >= 2) build_special_bits();
     }
-    if (ReadCursor != ReadEnd && BitsFill == FillCount) {
-        BYTE end;
-        if (read_short_line(expandTabs, n, end)) {
-            if (end == '\n') {
-                ++ReadCursor;
-                goto line_end;
-            }
-            if (end == '\r' && ReadCursor + 1u < ReadEnd) {
-                ++ReadCursor;
-                if (ReadBuffer[ReadCursor] == '\n') ++ReadCursor;
-                goto line_end;
-            }
-            // A CR last in the block, 0x1A, or the block's end: the loop
-            // below takes it from here.
-        }
+    if (read_listed_line(expandTabs, n)) {
+        LineBuffer[n] = '\0';
+        length = n;
+        LastLineEnd = ReadCursor;
+        return true;
     }
     for (;;) {
         if (ReadCursor == ReadEnd) {
@@ -450,11 +536,13 @@ namespace {
     LineBuffer[n] = '\0';
     length = n;
     LastLineEnd = ReadCursor;
+    catch_up_line_starts();
     return n > 0;
 line_end:
     LineBuffer[n] = '\0';
     length = n;
     LastLineEnd = ReadCursor;
+    catch_up_line_starts();
     return true;
 }
 
@@ -463,7 +551,7 @@ line_end:
 bool ReadLine(bool expandTabs, WORD& length) {
     // Once the block is mapped, LastLineEnd is no longer needed in it.
     WORD n;
-    if (BitsFill == FillCount && read_list_line(expandTabs, n)) {
+    if (read_list_line(expandTabs, n)) {
         LineBuffer[n] = '\0';
         length = n;
         return true;

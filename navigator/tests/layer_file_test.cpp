@@ -177,6 +177,9 @@ TEST_F(FileLayer, ReadLineGivesWhatReadingByteByByteGives) {
     for (int round = 0; round < 40; ++round) {
         std::string text;
         const size_t size = 8192 * 3 + random() % 9000;
+        // Every fourth round has no bare CR and no 0x1A, as the list has
+        // none: its blocks are read by the paths for such text.
+        const bool plain = round % 4 == 3;
         while (text.size() < size) {
             const unsigned pick = random() % 100;
             if (pick < 3) {
@@ -186,13 +189,16 @@ TEST_F(FileLayer, ReadLineGivesWhatReadingByteByByteGives) {
             } else if (pick < 60) {
                 // A line as the list has them: a tab first, or none, and a CR LF.
                 if (random() % 4) text += '\t';
-                text.append(random() % 66, 'q');
+                std::string q(random() % 66, 'q');
+                if (!q.empty() && random() % 6 == 0) q[random() % q.size()] = '\t';
+                text += q;
                 text += random() % 5 ? "\r\n" : "\n";
             } else if (pick < 32) {
                 text += "\r\n";
             } else {
                 char c = alphabet[random() % std::size(alphabet)];
                 if (c == '\x1A' && round % 2) c = 'x';  // half the rounds read to the end
+                if (plain && (c == '\r' || c == '\x1A')) c = '\n';
                 text += c;
             }
         }
