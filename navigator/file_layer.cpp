@@ -123,25 +123,47 @@ void catch_up_line_starts() {
 #endif
 }
 
-// Lists the line starts that the line feeds of word w of the map give, as
-// entries from LineStart[count] on, and gives the new count. Four entries
-// are written for every word, used or not, so that only a word of more
-// than four line feeds (a run of empty lines) takes a branch.
-[[gnu::always_inline]] inline WORD list_word(uint64_t b, size_t w, WORD count) {
+// What mapping a block finds, word by word.
+struct Mapping {
+    WORD count = 0;     // line starts listed
+    uint64_t odd = 0;   // CRs that no line feed follows, and 0x1A
+    uint64_t crs = 0;   // of the word before: its CRs and 0x1A
+    uint64_t lfs = 0;   // and its line feeds
+    uint64_t keep;      // the bytes of the last word that belong to the block
+    size_t words;       // the words holding bytes
+};
+
+// Takes word w of the map: its bits are stored (of the last word only
+// those of the block's bytes) and the line starts that its line feeds give
+// are listed, four entries always written so that only a word of more
+// than four line feeds (a run of empty lines) takes a branch. A CR or
+// 0x1A is odd unless a line feed follows the CR; the block's last byte is
+// not asked about, as a line ending in the block does not hold it unless
+// it is that line's feed.
+[[gnu::always_inline]] inline void take_word(Mapping& m, size_t w, uint64_t ends, uint64_t tabs, uint64_t lfs) {
+    const bool last = w + 1 == m.words;
+    const uint64_t keep = last ? m.keep : ~uint64_t{0};
+    EndBits[w] = ends & keep;
+    TabBits[w] = tabs & keep;
+    LfBits[w] = lfs &= keep;
+    m.odd |= m.crs & ~(m.lfs >> 1 | lfs << 63);
+    m.crs = ends & ~lfs & (last ? m.keep >> 1 : ~uint64_t{0});
+    m.lfs = lfs;
+
     const WORD after = static_cast<WORD>(w * 64 + 1);
-    const WORD k = static_cast<WORD>(std::popcount(b));
-    WORD* out = LineStart + count;
+    const WORD k = static_cast<WORD>(std::popcount(lfs));
+    WORD* out = LineStart + m.count;
 #pragma GCC unroll 4
     for (int j = 0; j < 4; ++j) {
-        out[j] = static_cast<WORD>(after + std::countr_zero(b));
-        b &= b - 1;
-        opaque(b);
+        out[j] = static_cast<WORD>(after + std::countr_zero(lfs));
+        lfs &= lfs - 1;
+        opaque(lfs);
     }
     for (WORD j = 4; j < k; ++j) {
-        out[j] = static_cast<WORD>(after + std::countr_zero(b));
-        b &= b - 1;
+        out[j] = static_cast<WORD>(after + std::countr_zero(lfs));
+        lfs &= lfs - 1;
     }
-    return static_cast<WORD>(count + k);
+    m.count = static_cast<WORD>(m.count + k);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -162,35 +184,29 @@ __attribute__((target("avx2"))) inline Masks32 masks_of_32(const BYTE* at) {
             static_cast<uint32_t>(_mm256_movemask_epi8(lf))};
 }
 
-// The line starts are listed as each word is made.
-__attribute__((target("avx2,popcnt,bmi"))) WORD map_words_avx2(size_t words, uint64_t last_keep) {
-    WORD count = 0;
-    for (size_t w = 0; w < words; ++w) {
+__attribute__((target("avx2,popcnt,bmi"))) void map_words_avx2(Mapping& m) {
+    for (size_t w = 0; w < m.words; ++w) {
         const Masks32 low = masks_of_32(ReadBuffer + w * 64), high = masks_of_32(ReadBuffer + w * 64 + 32);
-        EndBits[w] = low.ends | high.ends << 32;
-        TabBits[w] = low.tabs | high.tabs << 32;
-        const uint64_t lfs = (low.lfs | high.lfs << 32) & (w + 1 == words ? last_keep : ~uint64_t{0});
-        LfBits[w] = lfs;
-        count = list_word(lfs, w, count);
+        take_word(m, w, low.ends | high.ends << 32, low.tabs | high.tabs << 32, low.lfs | high.lfs << 32);
     }
-    return count;
 }
 #endif
 
-// Maps the first `words` words of the block, keeping of the last only the
-// line feeds that last_keep has, and gives the count of line starts listed.
-WORD map_words(size_t words, uint64_t last_keep) {
+void map_words(Mapping& m) {
     size_t w = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
                              __builtin_cpu_supports("bmi");
-    if (wide) return map_words_avx2(words, last_keep);
+    if (wide) {
+        map_words_avx2(m);
+        return;
+    }
 #endif
 #if defined(__SSE2__)
     // Sixteen bytes at a time where the processor has SSE2 (every x86-64).
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eot = _mm_set1_epi8(0x1A),
                   tab = _mm_set1_epi8('\t');
-    for (; w < words; ++w) {
+    for (; w < m.words; ++w) {
         uint64_t ends = 0, tabs = 0, lfs = 0;
         for (unsigned part = 0; part < 64; part += 16) {
             const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + w * 64 + part));
@@ -200,12 +216,10 @@ WORD map_words(size_t words, uint64_t last_keep) {
             tabs |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, tab)))} << part;
             lfs |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(is_lf))} << part;
         }
-        EndBits[w] = ends;
-        TabBits[w] = tabs;
-        LfBits[w] = lfs;
+        take_word(m, w, ends, tabs, lfs);
     }
 #endif
-    for (; w < words; ++w) {
+    for (; w < m.words; ++w) {
         uint64_t ends = 0, tabs = 0, lfs = 0;
         for (int i = 0; i < 64; ++i) {
             const BYTE c = ReadBuffer[w * 64 + i];
@@ -213,47 +227,23 @@ WORD map_words(size_t words, uint64_t last_keep) {
             if (c == '\t') tabs |= uint64_t{1} << i;
             if (c == '\n') lfs |= uint64_t{1} << i;
         }
-        EndBits[w] = ends;
-        TabBits[w] = tabs;
-        LfBits[w] = lfs;
+        take_word(m, w, ends, tabs, lfs);
     }
-    WORD count = 0;
-    for (w = 0; w < words; ++w) {
-        if (w + 1 == words) LfBits[w] &= last_keep;
-        count = list_word(LfBits[w], w, count);
-    }
-    return count;
-}
-
-// True when every line of the block that ends in it ends in LF or CR LF and
-// holds no 0x1A: each CR has a line feed after it. The last byte of the
-// block is not asked about: a line ending in the block does not hold it
-// unless it is that line's feed.
-bool plain_line_ends() {
-    if (ReadEnd < 2) return true;
-    const size_t last = (ReadEnd - 2u) / 64u;  // the word of the last byte asked about
-    uint64_t odd = 0;
-    for (size_t w = 0; w <= last; ++w) {
-        uint64_t others = EndBits[w] & ~LfBits[w];  // CR and 0x1A
-        if (w == last) others &= ~uint64_t{0} >> (63 - (ReadEnd - 2u) % 64u);
-        odd |= others & ~(LfBits[w] >> 1 | LfBits[w + 1] << 63);
-    }
-    return odd == 0;
 }
 
 void build_special_bits() {
-    const size_t words = (ReadEnd + 63u) / 64u;  // the words holding bytes
-    const WORD count = map_words(words, ~uint64_t{0} >> (63 - (ReadEnd + 63u) % 64u));
-    // The bytes past ReadEnd are left from an earlier block: no bits for them.
+    Mapping m;
+    m.words = (ReadEnd + 63u) / 64u;
+    m.keep = ~uint64_t{0} >> (63 - (ReadEnd + 63u) % 64u);
+    map_words(m);
+    m.odd |= m.crs & ~(m.lfs >> 1);
+    // A bit at ReadEnd ends every search for an end there.
     const size_t end_word = ReadEnd / 64u;
-    const uint64_t end_bit = uint64_t{1} << (ReadEnd % 64u);
-    const bool held = end_word < words;
-    EndBits[end_word] = (held ? EndBits[end_word] & (end_bit - 1) : 0) | end_bit;
-    TabBits[end_word] = held ? TabBits[end_word] & (end_bit - 1) : 0;
-    LfBits[end_word] = held ? LfBits[end_word] & (end_bit - 1) : 0;
+    if (end_word == m.words) EndBits[end_word] = TabBits[end_word] = LfBits[end_word] = 0;
+    EndBits[end_word] |= uint64_t{1} << (ReadEnd % 64u);
     EndBits[end_word + 1] = TabBits[end_word + 1] = LfBits[end_word + 1] = 0;
     BitsFill = FillCount;
-    LineStart[plain_line_ends() ? count : 0] = kNoLine;
+    LineStart[m.odd == 0 ? m.count : 0] = kNoLine;
     LineIndex = 0;
 }
 
