@@ -13,7 +13,7 @@
 
 WORD FileHandle;
 DWORD FilePosition;
-BYTE ReadBuffer[kReadBufferSize];
+BYTE ReadBuffer[kReadBufferSize + kReadSlack];
 WORD ReadCursor;
 WORD ReadEnd;
 char LineBuffer[kLineRoom];
@@ -101,7 +101,10 @@ DWORD BitsFill = ~DWORD{0};  // the FillCount the bits were built for
 // first searching for its end. Left with only kNoLine for a block holding
 // a 0x1A or a CR that a line feed does not follow (but one last in the
 // block), whose lines the general reader takes.
-constexpr WORD kNoLine = 0xFFFF;
+// Past every position in the block, and far enough past it that the line
+// it would end is too long for the short line's move.
+constexpr WORD kNoLine = kReadBufferSize + 66;
+static_assert(kNoLine - 2 < kReadBufferSize + kReadSlack);
 WORD LineStart[kReadBufferSize + 8];  // room for the four entries always written a word
 WORD LineIndex = 0;  // the entry where the next line may begin
 
@@ -272,7 +275,7 @@ inline WORD next_special(WORD pos) {
 // it (the bytes moved past len are overwritten later or lie after the
 // line's NUL), so that the length decides no branch.
 inline void copy_run(char* to, const BYTE* from, WORD len) {
-    if (len <= 64 && (to - LineBuffer) + 64 <= kLineRoom && (from - ReadBuffer) + 64 <= kReadBufferSize) {
+    if (len <= 64 && (to - LineBuffer) + 64 <= kLineRoom && (from - ReadBuffer) + 64 <= kReadBufferSize + kReadSlack) {
         std::memcpy(to, from, 64);
     } else {
         std::memcpy(to, from, len);
@@ -394,9 +397,9 @@ inline bool read_list_line(bool expandTabs, WORD& n) {
     const WORD i = LineIndex;
     if (LineStart[i] != pos) return false;
     const unsigned next = LineStart[i + 1];  // one past the line's feed, or kNoLine
-    if (next - pos > 65u || pos + 65u > kReadBufferSize) return false;  // room for the 64-byte move
     const unsigned len = next - pos - 1 - (ReadBuffer[next - 2] == '\r');
     if (len > 63) return false;
+    static_assert(kReadSlack >= 1 + 64);  // the move of a line ending in the block's last byte
     const uint64_t tabs = expandTabs ? window(TabBits, pos) & ((uint64_t{1} << len) - 1) : 0;
     if (tabs > 1) return false;  // a tab past the first column
     const unsigned t = static_cast<unsigned>(tabs);
