@@ -187,24 +187,29 @@ __attribute__((target("avx2"))) inline Masks32 masks_of_32(const BYTE* at) {
             static_cast<uint32_t>(_mm256_movemask_epi8(lf))};
 }
 
-__attribute__((target("avx2,popcnt,bmi"))) void map_words_avx2(Mapping& m) {
+// (The mapping is worked on as a local, which the compiler keeps in
+// registers: the stores to the map could otherwise change it.)
+__attribute__((target("avx2,popcnt,bmi"))) void map_words_avx2(Mapping& out) {
+    Mapping m = out;
     for (size_t w = 0; w < m.words; ++w) {
         const Masks32 low = masks_of_32(ReadBuffer + w * 64), high = masks_of_32(ReadBuffer + w * 64 + 32);
         take_word(m, w, low.ends | high.ends << 32, low.tabs | high.tabs << 32, low.lfs | high.lfs << 32);
     }
+    out = m;
 }
 #endif
 
-void map_words(Mapping& m) {
-    size_t w = 0;
+void map_words(Mapping& out) {
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
                              __builtin_cpu_supports("bmi");
     if (wide) {
-        map_words_avx2(m);
+        map_words_avx2(out);
         return;
     }
 #endif
+    Mapping m = out;
+    size_t w = 0;
 #if defined(__SSE2__)
     // Sixteen bytes at a time where the processor has SSE2 (every x86-64).
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eot = _mm_set1_epi8(0x1A),
@@ -232,6 +237,7 @@ void map_words(Mapping& m) {
         }
         take_word(m, w, ends, tabs, lfs);
     }
+    out = m;
 }
 
 void build_special_bits() {
