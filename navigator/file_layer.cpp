@@ -83,26 +83,18 @@ size_t find_special(const BYTE* from, size_t n, bool tabs) {
     return n;
 }
 
-// Where the bytes that end a plain run lie in the block, one bit a byte:
-// the line ends LF, CR and 0x1A in EndBits, the tabs in TabBits. Built once
-// a block when ReadLine reads lines in a row there, sixteen bytes at a
-// time. A bit at
-// ReadEnd in EndBits (and none after it) ends every search at the block's
-// end, so a line costs a few word operations to find its ends, whatever
-// its length.
-uint64_t EndBits[kReadBufferSize / 64 + 2];
+// The map of a block, built once a block when ReadLine reads lines in a
+// row there: where its tabs lie, one bit a byte, and where each of its
+// lines begins that follows a line feed in it, in order, then kNoLine.
+// Knowing where the next line begins before the current one is read lets
+// ReadLine take a line without searching for its end. A block holding a
+// 0x1A or a CR that no line feed follows (but in its last byte) lists no
+// line: the general reader takes its lines.
+//
+// kNoLine lies past every position in the block, and far enough past it
+// that the line it would end is too long for the short line's move.
 uint64_t TabBits[kReadBufferSize / 64 + 2];
-uint64_t LfBits[kReadBufferSize / 64 + 2];  // the line feeds alone
-DWORD BitsFill = ~DWORD{0};  // the FillCount the bits were built for
-
-// Where each line of the mapped block begins that follows a line feed in
-// it, in order, then kNoLine. Knowing where the next line begins before the
-// current one is read lets the reader of a short line take it without
-// first searching for its end. Left with only kNoLine for a block holding
-// a 0x1A or a CR that a line feed does not follow (but one last in the
-// block), whose lines the general reader takes.
-// Past every position in the block, and far enough past it that the line
-// it would end is too long for the short line's move.
+DWORD MapFill = ~DWORD{0};  // the FillCount the map was built for
 constexpr WORD kNoLine = kReadBufferSize + 66;
 static_assert(kNoLine - 2 < kReadBufferSize + kReadSlack);
 WORD LineStart[kReadBufferSize + 8];  // room for the four entries always written a word
@@ -136,21 +128,21 @@ struct Mapping {
     size_t words;       // the words holding bytes
 };
 
-// Takes word w of the map: its bits are stored (of the last word only
-// those of the block's bytes) and the line starts that its line feeds give
+// Takes word w of the map, given where its CRs and 0x1A (crs), tabs and
+// line feeds lie: its tab bits are stored (of the last word only those of
+// the block's bytes) and the line starts that its line feeds give
 // are listed, four entries always written so that only a word of more
 // than four line feeds (a run of empty lines) takes a branch. A CR or
 // 0x1A is odd unless a line feed follows the CR; the block's last byte is
 // not asked about, as a line ending in the block does not hold it unless
 // it is that line's feed.
-[[gnu::always_inline]] inline void take_word(Mapping& m, size_t w, uint64_t ends, uint64_t tabs, uint64_t lfs) {
+[[gnu::always_inline]] inline void take_word(Mapping& m, size_t w, uint64_t crs, uint64_t tabs, uint64_t lfs) {
     const bool last = w + 1 == m.words;
     const uint64_t keep = last ? m.keep : ~uint64_t{0};
-    EndBits[w] = ends & keep;
     TabBits[w] = tabs & keep;
-    LfBits[w] = lfs &= keep;
+    lfs &= keep;
     m.odd |= m.crs & ~(m.lfs >> 1 | lfs << 63);
-    m.crs = ends & ~lfs & (last ? m.keep >> 1 : ~uint64_t{0});
+    m.crs = crs & (last ? m.keep >> 1 : ~uint64_t{0});
     m.lfs = lfs;
 
     const WORD after = static_cast<WORD>(w * 64 + 1);
@@ -173,18 +165,16 @@ struct Mapping {
 // The words of the map 32 bytes to a load, on processors that have AVX2
 // (asked once at run time).
 struct Masks32 {
-    uint64_t ends, tabs, lfs;
+    uint64_t crs, tabs, lfs;
 };
 
 __attribute__((target("avx2"))) inline Masks32 masks_of_32(const BYTE* at) {
     const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    const __m256i lf = _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\n'));
-    const __m256i end = _mm256_or_si256(
-        _mm256_or_si256(lf, _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\r'))),
-        _mm256_cmpeq_epi8(x, _mm256_set1_epi8(0x1A)));
-    return {static_cast<uint32_t>(_mm256_movemask_epi8(end)),
+    const __m256i crs =
+        _mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\r')), _mm256_cmpeq_epi8(x, _mm256_set1_epi8(0x1A)));
+    return {static_cast<uint32_t>(_mm256_movemask_epi8(crs)),
             static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\t')))),
-            static_cast<uint32_t>(_mm256_movemask_epi8(lf))};
+            static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\n'))))};
 }
 
 // (The mapping is worked on as a local, which the compiler keeps in
@@ -193,7 +183,7 @@ __attribute__((target("avx2,popcnt,bmi"))) void map_words_avx2(Mapping& out) {
     Mapping m = out;
     for (size_t w = 0; w < m.words; ++w) {
         const Masks32 low = masks_of_32(ReadBuffer + w * 64), high = masks_of_32(ReadBuffer + w * 64 + 32);
-        take_word(m, w, low.ends | high.ends << 32, low.tabs | high.tabs << 32, low.lfs | high.lfs << 32);
+        take_word(m, w, low.crs | high.crs << 32, low.tabs | high.tabs << 32, low.lfs | high.lfs << 32);
     }
     out = m;
 }
@@ -215,43 +205,39 @@ void map_words(Mapping& out) {
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eot = _mm_set1_epi8(0x1A),
                   tab = _mm_set1_epi8('\t');
     for (; w < m.words; ++w) {
-        uint64_t ends = 0, tabs = 0, lfs = 0;
+        uint64_t crs = 0, tabs = 0, lfs = 0;
         for (unsigned part = 0; part < 64; part += 16) {
             const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + w * 64 + part));
-            const __m128i is_lf = _mm_cmpeq_epi8(x, lf);
-            const __m128i end = _mm_or_si128(_mm_or_si128(is_lf, _mm_cmpeq_epi8(x, cr)), _mm_cmpeq_epi8(x, eot));
-            ends |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(end))} << part;
+            const __m128i cr_or_eot = _mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, eot));
+            crs |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(cr_or_eot))} << part;
             tabs |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, tab)))} << part;
-            lfs |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(is_lf))} << part;
+            lfs |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, lf)))} << part;
         }
-        take_word(m, w, ends, tabs, lfs);
+        take_word(m, w, crs, tabs, lfs);
     }
 #endif
     for (; w < m.words; ++w) {
-        uint64_t ends = 0, tabs = 0, lfs = 0;
+        uint64_t crs = 0, tabs = 0, lfs = 0;
         for (int i = 0; i < 64; ++i) {
             const BYTE c = ReadBuffer[w * 64 + i];
-            if (is_special(c, false)) ends |= uint64_t{1} << i;
+            if (c == '\r' || c == 0x1A) crs |= uint64_t{1} << i;
             if (c == '\t') tabs |= uint64_t{1} << i;
             if (c == '\n') lfs |= uint64_t{1} << i;
         }
-        take_word(m, w, ends, tabs, lfs);
+        take_word(m, w, crs, tabs, lfs);
     }
     out = m;
 }
 
-void build_special_bits() {
+void map_block() {
     Mapping m;
     m.words = (ReadEnd + 63u) / 64u;
     m.keep = ~uint64_t{0} >> (63 - (ReadEnd + 63u) % 64u);
     map_words(m);
     m.odd |= m.crs & ~(m.lfs >> 1);
-    // A bit at ReadEnd ends every search for an end there.
-    const size_t end_word = ReadEnd / 64u;
-    if (end_word == m.words) EndBits[end_word] = TabBits[end_word] = LfBits[end_word] = 0;
-    EndBits[end_word] |= uint64_t{1} << (ReadEnd % 64u);
-    EndBits[end_word + 1] = TabBits[end_word + 1] = LfBits[end_word + 1] = 0;
-    BitsFill = FillCount;
+    // No tab bits past the words mapped, for the windows that reach there.
+    TabBits[m.words] = TabBits[m.words + 1] = 0;
+    MapFill = FillCount;
     LineStart[m.odd == 0 ? m.count : 0] = kNoLine;
     LineIndex = 0;
 }
@@ -261,19 +247,6 @@ inline uint64_t window(const uint64_t* bits, WORD pos) {
     const size_t w = pos / 64u;
     const unsigned off = pos % 64u;
     return (bits[w] >> off) | ((bits[w + 1] << 1) << (63 - off));
-}
-
-// The position of the first special byte (a tab too) at or after pos,
-// ReadEnd if none.
-inline WORD next_special(WORD pos) {
-    const uint64_t bits = window(EndBits, pos) | window(TabBits, pos);
-    if (bits) return static_cast<WORD>(pos + std::countr_zero(bits));
-    for (size_t p = pos + 64u;;) {  // a run of more than 64 bytes; the end bit stops it
-        const size_t v = p / 64u;
-        const uint64_t b = (EndBits[v] | TabBits[v]) & (~uint64_t{0} << (p % 64u));
-        if (b) return static_cast<WORD>(v * 64u + static_cast<size_t>(std::countr_zero(b)));
-        p = (v + 1) * 64u;
-    }
 }
 
 // Copies len bytes of the block at `from` into LineBuffer at `to`: a run of
@@ -460,9 +433,9 @@ bool read_listed_line(bool expandTabs, WORD& n) {
 // Every line that read_list_line does not take.
 [[gnu::noinline]] bool read_line_rest(bool expandTabs, WORD& length) {
     WORD n = 0;
-    if (ReadCursor != ReadEnd && BitsFill != FillCount) {
+    if (ReadCursor != ReadEnd && MapFill != FillCount) {
         LinesInRow = ReadCursor == LastLineEnd ? static_cast<WORD>(LinesInRow + 1) : 0;
-        if (LinesInRow >= 2) build_special_bits();
+        if (LinesInRow >= 2) map_block();
     }
     if (read_listed_line(expandTabs, n)) {
         LineBuffer[n] = '\0';
@@ -476,10 +449,8 @@ bool read_listed_line(bool expandTabs, WORD& n) {
             if (!FileFill(count) || count == 0) break;  // end of the file
         }
         // The plain run up to the next special byte or the block's end.
-        const WORD at = BitsFill == FillCount
-                            ? next_special(ReadCursor)
-                            : static_cast<WORD>(ReadCursor + find_special(ReadBuffer + ReadCursor,
-                                                                          ReadEnd - ReadCursor, true));
+        const WORD at =
+            static_cast<WORD>(ReadCursor + find_special(ReadBuffer + ReadCursor, ReadEnd - ReadCursor, true));
         const WORD run = static_cast<WORD>(at - ReadCursor);
         const WORD room = static_cast<WORD>(kLineMax - n);
         if (run > room) {
@@ -548,7 +519,6 @@ line_end:
 }  // namespace
 
 bool ReadLine(bool expandTabs, WORD& length) {
-    // Once the block is mapped, LastLineEnd is no longer needed in it.
     WORD n;
     if (read_list_line(expandTabs, n)) {
         LineBuffer[n] = '\0';
