@@ -47,6 +47,16 @@ wait_for() {
     done
     fail "never saw: $1"
 }
+# Waits up to 10 s for row N of the pane to match the pattern: the screen is
+# shown as the program draws it, so rows below the one waited for may come a
+# moment later.
+wait_row() {  # N pattern what-failed
+    for _ in $(seq 100); do
+        screen | sed -n "$1p" | grep -E -- "$2" >/dev/null && return 0
+        sleep 0.1
+    done
+    fail "$3"
+}
 start_shell() {  # cols rows TERM
     tm kill-server 2>/dev/null || true
     runs=$((runs + 1))
@@ -68,19 +78,21 @@ section="a whole run"
 start_shell 80 25 xterm-256color
 tm send-keys -t t "./vektab; echo EXIT=\$?" Enter
 wait_for '^INT AH AL +Description +Press F1 for help'
-screen | sed -n 2p | grep '^─\{80\}$' >/dev/null || fail "row 1 is not a line of box drawing"
-screen | sed -n 4p | grep '^═══╦══╦══╦═' >/dev/null || fail "row 3 has no joints"
-screen | sed -n 5p | grep -E '^ [0-9A-F]{2} [0-9A-F-]{2} [0-9A-F-]{2} .> ' >/dev/null || fail "no index line on row 4"
-[ "$(ls "$work" | grep -ci '^interrup.idx$')" = 1 ] >/dev/null || fail "no index was built"
+wait_row 2 '^─{80}$' "row 1 is not a line of box drawing"
+wait_row 4 '^═══╦══╦══╦═' "row 3 has no joints"
+wait_row 5 '^ [0-9A-F]{2} [0-9A-F-]{2} [0-9A-F-]{2} .> ' "no index line on row 4"
+index_built() { [ "$(ls "$work" | grep -ci '^interrup.idx$')" = 1 ]; }
+for _ in $(seq 100); do index_built && break; sleep 0.1; done
+index_built || fail "no index was built"
 # A resized terminal shows the same screen again.
 tm resize-window -t t -x 90 -y 30
 sleep 0.3
 wait_for '^INT AH AL +Description +Press F1 for help'
-screen | sed -n 5p | grep -E '^ [0-9A-F]{2} [0-9A-F-]{2} [0-9A-F-]{2} .> ' >/dev/null || fail "no index line on row 4 after a resize"
+wait_row 5 '^ [0-9A-F]{2} [0-9A-F-]{2} [0-9A-F-]{2} .> ' "no index line on row 4 after a resize"
 tm resize-window -t t -x 80 -y 25
 tm send-keys -t t Down Enter
 wait_for '^ interrup\.a +Description'
-screen | sed -n 5p | grep '^--------' >/dev/null || fail "the topic's header line is not on row 4"
+wait_row 5 '^--------' "the topic's header line is not on row 4"
 tm send-keys -t t Escape
 wait_for '^INT AH AL'
 # Forty characters arriving at once (a paste) all reach the prompt, though
@@ -141,7 +153,7 @@ wait_for 'Stopped'
 check_sane
 tm send-keys -t t "clear; fg" Enter
 wait_for '^INT AH AL +Description +Press F1 for help'
-screen | sed -n 5p | grep -E '^ [0-9A-F]{2} [0-9A-F-]{2} [0-9A-F-]{2} .> ' >/dev/null || fail "the list is not drawn again after fg"
+wait_row 5 '^ [0-9A-F]{2} [0-9A-F-]{2} [0-9A-F-]{2} .> ' "the list is not drawn again after fg"
 tm send-keys -t t Escape
 wait_for '^Thank you for using VEKTAB version 1.6 !!$'
 check_sane
