@@ -128,23 +128,19 @@ struct Mapping {
     size_t words;       // the words holding bytes
 };
 
-// Takes word w of the map, given where its CRs and 0x1A (crs), tabs and
-// line feeds lie: its tab bits are stored (of the last word only those of
-// the block's bytes) and the line starts that its line feeds give
-// are listed, four entries always written so that only a word of more
-// than four line feeds (a run of empty lines) takes a branch. A CR or
-// 0x1A is odd unless a line feed follows the CR; the block's last byte is
-// not asked about, as a line ending in the block does not hold it unless
-// it is that line's feed.
-[[gnu::always_inline]] inline void take_word(Mapping& m, size_t w, uint64_t crs, uint64_t tabs, uint64_t lfs) {
-    const bool last = w + 1 == m.words;
-    const uint64_t keep = last ? m.keep : ~uint64_t{0};
-    TabBits[w] = tabs & keep;
-    lfs &= keep;
-    m.odd |= m.crs & ~(m.lfs >> 1 | lfs << 63);
-    m.crs = crs & (last ? m.keep >> 1 : ~uint64_t{0});
-    m.lfs = lfs;
+// The bytes of word w that belong to the block.
+[[gnu::always_inline]] inline uint64_t kept(const Mapping& m, size_t w) {
+    return w + 1 == m.words ? m.keep : ~uint64_t{0};
+}
 
+// Takes word w of the map, given where its tabs and line feeds lie: its
+// tab bits are stored (of the last word only those of the block's bytes)
+// and the line starts that its line feeds give are listed, four entries
+// always written so that only a word of more than four line feeds (a run
+// of empty lines) takes a branch.
+[[gnu::always_inline]] inline void list_word(Mapping& m, size_t w, uint64_t tabs, uint64_t lfs) {
+    TabBits[w] = tabs & kept(m, w);
+    lfs &= kept(m, w);
     const WORD after = static_cast<WORD>(w * 64 + 1);
     const WORD k = static_cast<WORD>(std::popcount(lfs));
     WORD* out = LineStart + m.count;
@@ -161,30 +157,58 @@ struct Mapping {
     m.count = static_cast<WORD>(m.count + k);
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-// The words of the map 32 bytes to a load, on processors that have AVX2
-// (asked once at run time).
-struct Masks32 {
-    uint64_t crs, tabs, lfs;
-};
+// Takes word w of the map as list_word does, and finds its odd bytes from
+// where its CRs and 0x1A (crs) lie: a CR or 0x1A is odd unless a line feed
+// follows the CR. The block's last byte is not asked about, as a line
+// ending in the block does not hold it unless it is that line's feed.
+[[gnu::always_inline]] inline void take_word(Mapping& m, size_t w, uint64_t crs, uint64_t tabs, uint64_t lfs) {
+    lfs &= kept(m, w);
+    m.odd |= m.crs & ~(m.lfs >> 1 | lfs << 63);
+    m.crs = crs & (w + 1 == m.words ? m.keep >> 1 : ~uint64_t{0});
+    m.lfs = lfs;
+    list_word(m, w, tabs, lfs);
+}
 
-__attribute__((target("avx2"))) inline Masks32 masks_of_32(const BYTE* at) {
+#if defined(__x86_64__) && defined(__GNUC__)
+// The words of the map 32 bytes to a compare, on processors that have AVX2
+// (asked once at run time). The odd bytes are gathered in a register,
+// found by comparing each byte with the one after it, and looked at once.
+__attribute__((target("avx2"))) inline uint64_t bits_of_32(__m256i x, char c) {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, _mm256_set1_epi8(c))));
+}
+
+__attribute__((target("avx2"))) inline __m256i odd_of_32(const BYTE* at) {
     const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    const __m256i crs =
-        _mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\r')), _mm256_cmpeq_epi8(x, _mm256_set1_epi8(0x1A)));
-    return {static_cast<uint32_t>(_mm256_movemask_epi8(crs)),
-            static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\t')))),
-            static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\n'))))};
+    const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
+    const __m256i bare_cr = _mm256_andnot_si256(_mm256_cmpeq_epi8(after, _mm256_set1_epi8('\n')),
+                                                _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\r')));
+    return _mm256_or_si256(bare_cr, _mm256_cmpeq_epi8(x, _mm256_set1_epi8(0x1A)));
+}
+
+__attribute__((target("avx2"))) inline uint64_t odd_bits_of_64(const BYTE* at) {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(odd_of_32(at))) |
+           uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(odd_of_32(at + 32)))} << 32;
 }
 
 // (The mapping is worked on as a local, which the compiler keeps in
 // registers: the stores to the map could otherwise change it.)
 __attribute__((target("avx2,popcnt,bmi"))) void map_words_avx2(Mapping& out) {
+    static_assert(kReadSlack >= 1);  // the byte after the last word
     Mapping m = out;
+    __m256i odd = _mm256_setzero_si256();
     for (size_t w = 0; w < m.words; ++w) {
-        const Masks32 low = masks_of_32(ReadBuffer + w * 64), high = masks_of_32(ReadBuffer + w * 64 + 32);
-        take_word(m, w, low.crs | high.crs << 32, low.tabs | high.tabs << 32, low.lfs | high.lfs << 32);
+        const BYTE* at = ReadBuffer + w * 64;
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
+        if (w + 1 < m.words) {
+            odd = _mm256_or_si256(odd, _mm256_or_si256(odd_of_32(at), odd_of_32(at + 32)));
+        } else {
+            m.odd |= odd_bits_of_64(at) & m.keep >> 1;
+        }
+        list_word(m, w, bits_of_32(low, '\t') | bits_of_32(high, '\t') << 32,
+                  bits_of_32(low, '\n') | bits_of_32(high, '\n') << 32);
     }
+    m.odd |= static_cast<uint32_t>(_mm256_movemask_epi8(odd));
     out = m;
 }
 #endif
