@@ -97,7 +97,7 @@ uint64_t TabBits[kReadBufferSize / 64 + 2];
 DWORD MapFill = ~DWORD{0};  // the FillCount the map was built for
 constexpr WORD kNoLine = kReadBufferSize + 66;
 static_assert(kNoLine - 2 < kReadBufferSize + kReadSlack);
-WORD LineStart[kReadBufferSize + 8];  // room for the four entries always written a word
+WORD LineStart[kReadBufferSize + 8];  // room for the entries always written a word
 WORD LineIndex = 0;  // the entry where the next line may begin
 
 void forget_line_starts() {
@@ -135,8 +135,8 @@ struct Mapping {
 
 // Takes word w of the map, given where its tabs and line feeds lie: its
 // tab bits are stored (of the last word only those of the block's bytes)
-// and the line starts that its line feeds give are listed, four entries
-// always written so that only a word of more than four line feeds (a run
+// and the line starts that its line feeds give are listed, three entries
+// always written so that only a word of more than three line feeds (a run
 // of empty lines) takes a branch.
 [[gnu::always_inline]] inline void list_word(Mapping& m, size_t w, uint64_t tabs, uint64_t lfs) {
     TabBits[w] = tabs & kept(m, w);
@@ -144,13 +144,13 @@ struct Mapping {
     const WORD after = static_cast<WORD>(w * 64 + 1);
     const WORD k = static_cast<WORD>(std::popcount(lfs));
     WORD* out = LineStart + m.count;
-#pragma GCC unroll 4
-    for (int j = 0; j < 4; ++j) {
+#pragma GCC unroll 3
+    for (int j = 0; j < 3; ++j) {
         out[j] = static_cast<WORD>(after + std::countr_zero(lfs));
         lfs &= lfs - 1;
         opaque(lfs);
     }
-    for (WORD j = 4; j < k; ++j) {
+    for (WORD j = 3; j < k; ++j) {
         out[j] = static_cast<WORD>(after + std::countr_zero(lfs));
         lfs &= lfs - 1;
     }
