@@ -136,8 +136,8 @@ struct Mapping {
 // Takes word w of the map, given where its tabs and line feeds lie: its
 // tab bits are stored (of the last word only those of the block's bytes)
 // and the line starts that its line feeds give are listed, three entries
-// always written so that only a word of more than three line feeds (a run
-// of empty lines) takes a branch.
+// always written so that only a word of more than three line feeds (short
+// lines close together) takes a branch.
 [[gnu::always_inline]] inline void list_word(Mapping& m, size_t w, uint64_t tabs, uint64_t lfs) {
     TabBits[w] = tabs & kept(m, w);
     lfs &= kept(m, w);
