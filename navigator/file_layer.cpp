@@ -389,32 +389,6 @@ bool FileSeek(DWORD offset) {
 
 namespace {
 
-// The list's own line, read in one go with no branch on its contents: it
-// begins where an entry of LineStart says, ends (as the next entry shows)
-// with LF or CR LF within the next 63 bytes, and holds no tab to expand
-// but one in its first column. Eight spaces are always written and the
-// line's bytes after the tab (if any) moved over them as one fixed 64-byte
-// move. Gives false, with nothing moved, for any other line.
-inline bool read_list_line(bool expandTabs, WORD& n) {
-    const WORD pos = ReadCursor;
-    const WORD i = LineIndex;
-    if (LineStart[i] != pos) return false;
-    const unsigned next = LineStart[i + 1];  // one past the line's feed, or kNoLine
-    const unsigned len = next - pos - 1 - (ReadBuffer[next - 2] == '\r');
-    if (len > 63) return false;
-    static_assert(kReadSlack >= 1 + 64);  // the move of a line ending in the block's last byte
-    const uint64_t tabs = expandTabs ? window(TabBits, pos) & ((uint64_t{1} << len) - 1) : 0;
-    if (tabs > 1) return false;  // a tab past the first column
-    const unsigned t = static_cast<unsigned>(tabs);
-    static_assert(kLineRoom >= 8 + 64);
-    std::memcpy(LineBuffer, "        ", 8);
-    std::memcpy(LineBuffer + 8 * t, ReadBuffer + pos + t, 64);
-    n = static_cast<WORD>(len + 7 * t);
-    ReadCursor = static_cast<WORD>(next);
-    LineIndex = static_cast<WORD>(i + 1);
-    return true;
-}
-
 // Any other line that LineStart lists, while it fits the line with its
 // tabs expanded: the pieces between its tabs are moved whole. Gives false
 // for any other line (one cut short is left to the general reader).
@@ -454,7 +428,7 @@ bool read_listed_line(bool expandTabs, WORD& n) {
     return true;
 }
 
-// Every line that read_list_line does not take.
+// Every line that the readers of the list's own lines below do not take.
 [[gnu::noinline]] bool read_line_rest(bool expandTabs, WORD& length) {
     WORD n = 0;
     if (ReadCursor != ReadEnd && MapFill != FillCount) {
@@ -542,14 +516,88 @@ line_end:
 
 }  // namespace
 
-bool ReadLine(bool expandTabs, WORD& length) {
-    WORD n;
-    if (read_list_line(expandTabs, n)) {
-        LineBuffer[n] = '\0';
-        length = n;
-        return true;
+namespace {
+
+// The line at the cursor, which begins where LineStart[LineIndex] says:
+// where the next line begins (or kNoLine), and the line's length without
+// its line end (too long for any fixed move with kNoLine).
+struct Listed {
+    unsigned next, len;
+};
+
+[[gnu::always_inline]] inline Listed listed_line() {
+    const unsigned next = LineStart[LineIndex + 1];
+    return {next, next - ReadCursor - 1 - (ReadBuffer[next - 2] == '\r')};
+}
+
+// Ends a line that the line list gave: the cursor moves to the next line.
+[[gnu::always_inline]] inline bool take_listed_line(unsigned n, unsigned next, WORD& length) {
+    LineBuffer[n] = '\0';
+    length = static_cast<WORD>(n);
+    ReadCursor = static_cast<WORD>(next);
+    ++LineIndex;
+    return true;
+}
+
+// Two of the list's own lines that ReadLine's one move does not take, each
+// in fixed moves too: a line of 64 to 127 bytes with no tab to expand but
+// one in its first column, and a short line with one tab past its first
+// column (and perhaps one in it). Any other line goes to the general
+// reader.
+[[gnu::noinline]] bool read_long_line(bool expandTabs, WORD& length) {
+    const WORD pos = ReadCursor;
+    const auto [next, len] = listed_line();
+    if (next == kNoLine || len > 127) return read_line_rest(expandTabs, length);
+    unsigned t = 0;
+    if (expandTabs) {
+        const uint64_t low = window(TabBits, pos);
+        const uint64_t high = window(TabBits, static_cast<WORD>(pos + 64)) & ((uint64_t{1} << (len - 64)) - 1);
+        if (low > 1 || high) return read_line_rest(expandTabs, length);
+        t = static_cast<unsigned>(low);
     }
-    return read_line_rest(expandTabs, length);
+    static_assert(kLineRoom >= 8 + 128 && kReadSlack >= 1 + 128);
+    std::memcpy(LineBuffer, "        ", 8);
+    std::memcpy(LineBuffer + 8 * t, ReadBuffer + pos + t, 128);
+    return take_listed_line(len + 7 * t, next, length);
+}
+
+[[gnu::noinline]] bool read_tabbed_line(WORD& length) {
+    const WORD pos = ReadCursor;
+    const auto [next, len] = listed_line();
+    const uint64_t tabs = window(TabBits, pos) & ((uint64_t{1} << len) - 1);
+    const uint64_t inner = tabs & ~uint64_t{1};
+    if (inner & (inner - 1)) return read_line_rest(true, length);  // two tabs or more past the first column
+    const unsigned t = static_cast<unsigned>(tabs & 1);
+    const unsigned at = static_cast<unsigned>(std::countr_zero(inner));  // the tab, from the line's start
+    const unsigned column = 8 * t + (at - t);
+    const unsigned stop = (column / 8 + 1) * 8;
+    static_assert(kLineRoom >= 8 + 64 + 8 + 64 && kReadSlack >= 64 + 64);
+    std::memcpy(LineBuffer, "        ", 8);
+    std::memcpy(LineBuffer + 8 * t, ReadBuffer + pos + t, 64);
+    std::memcpy(LineBuffer + column, "        ", 8);
+    std::memcpy(LineBuffer + stop, ReadBuffer + pos + at + 1, 64);
+    return take_listed_line(stop + (len - at - 1), next, length);
+}
+
+}  // namespace
+
+// The list's own line is read in one go with no branch on its contents: it
+// begins where an entry of LineStart says, ends (as the next entry shows)
+// with LF or CR LF within the next 63 bytes, and holds no tab to expand but
+// one in its first column. Eight spaces are always written and the line's
+// bytes after the tab (if any) moved over them as one fixed 64-byte move.
+bool ReadLine(bool expandTabs, WORD& length) {
+    const WORD pos = ReadCursor;
+    if (LineStart[LineIndex] != pos) return read_line_rest(expandTabs, length);
+    const auto [next, len] = listed_line();
+    if (len > 63) [[unlikely]] return read_long_line(expandTabs, length);
+    const uint64_t tabs = expandTabs ? window(TabBits, pos) & ((uint64_t{1} << len) - 1) : 0;
+    if (tabs > 1) [[unlikely]] return read_tabbed_line(length);  // a tab past the first column
+    const unsigned t = static_cast<unsigned>(tabs);
+    static_assert(kLineRoom >= 8 + 64 && kReadSlack >= 1 + 64);
+    std::memcpy(LineBuffer, "        ", 8);
+    std::memcpy(LineBuffer + 8 * t, ReadBuffer + pos + t, 64);
+    return take_listed_line(len + 7 * t, next, length);
 }
 
 bool FindSection(const char* name) {

@@ -145,7 +145,7 @@ LRESULT ConfirmExit(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 inline constexpr WORD kReadBufferSize = 8192;
 // Bytes after the block that the line reader's fixed-size moves out of it
 // may read (and drop).
-inline constexpr WORD kReadSlack = 72;
+inline constexpr WORD kReadSlack = 136;
 inline constexpr WORD kLineRoom = 200;  // 199 characters and a NUL
 
 extern WORD FileHandle;
