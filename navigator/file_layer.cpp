@@ -87,18 +87,19 @@ size_t find_special(const BYTE* from, size_t n, bool tabs) {
 // row there: where its tabs lie, one bit a byte, and where each of its
 // lines begins that follows a line feed in it, in order, then kNoLine.
 // Knowing where the next line begins before the current one is read lets
-// ReadLine take a line without searching for its end. A block holding a
-// 0x1A or a CR that no line feed follows (but in its last byte) lists no
-// line: the general reader takes its lines.
+// ReadLine take a line without searching for its end. A block whose lines
+// do not all end alike, all in CR LF or all in LF, or that holds a 0x1A,
+// lists no line: the general reader takes its lines.
 //
 // kNoLine lies past every position in the block, and far enough past it
 // that the line it would end is too long for the short line's move.
 uint64_t TabBits[kReadBufferSize / 64 + 2];
 DWORD MapFill = ~DWORD{0};  // the FillCount the map was built for
 constexpr WORD kNoLine = kReadBufferSize + 66;
-static_assert(kNoLine - 2 < kReadBufferSize + kReadSlack);
+static_assert(kNoLine - kReadBufferSize - 2 > 63);
 WORD LineStart[kReadBufferSize + 8];  // room for the entries always written a word
 WORD LineIndex = 0;  // the entry where the next line may begin
+WORD LineEndWidth = 2;  // the bytes that end each listed line: 2 for CR LF, 1 for LF
 
 void forget_line_starts() {
     LineStart[0] = kNoLine;
@@ -118,14 +119,20 @@ void catch_up_line_starts() {
 #endif
 }
 
-// What mapping a block finds, word by word.
+// What mapping a block finds, word by word. Its lines must all end alike
+// for the list to be used: odd_crlf has a bit for each byte that a block of
+// CR LF line ends may not hold (a CR that no line feed follows, a line feed
+// that no CR comes before, 0x1A), odd_lf for each that a block of LF line
+// ends may not hold (a CR, 0x1A). The block's last byte is not asked about,
+// as a line ending in the block does not hold it unless it is that line's
+// feed, nor is a line feed first in the block, which ends a line of the
+// block before.
 struct Mapping {
-    WORD count = 0;     // line starts listed
-    uint64_t odd = 0;   // CRs that no line feed follows, and 0x1A
-    uint64_t crs = 0;   // of the word before: its CRs and 0x1A
-    uint64_t lfs = 0;   // and its line feeds
-    uint64_t keep;      // the bytes of the last word that belong to the block
-    size_t words;       // the words holding bytes
+    WORD count = 0;         // line starts listed
+    uint64_t odd_crlf = 0;  // not only CR LF line ends
+    uint64_t odd_lf = 0;    // not only LF line ends
+    uint64_t keep;          // the bytes of the last word that belong to the block
+    size_t words;           // the words holding bytes
 };
 
 // The bytes of word w that belong to the block.
@@ -157,37 +164,31 @@ struct Mapping {
     m.count = static_cast<WORD>(m.count + k);
 }
 
-// Takes word w of the map as list_word does, and finds its odd bytes from
-// where its CRs and 0x1A (crs) lie: a CR or 0x1A is odd unless a line feed
-// follows the CR. The block's last byte is not asked about, as a line
-// ending in the block does not hold it unless it is that line's feed.
-[[gnu::always_inline]] inline void take_word(Mapping& m, size_t w, uint64_t crs, uint64_t tabs, uint64_t lfs) {
-    lfs &= kept(m, w);
-    m.odd |= m.crs & ~(m.lfs >> 1 | lfs << 63);
-    m.crs = crs & (w + 1 == m.words ? m.keep >> 1 : ~uint64_t{0});
-    m.lfs = lfs;
-    list_word(m, w, tabs, lfs);
-}
+// The odd bytes are found by comparing each byte with the one after it:
+// with CR LF line ends a byte is a CR exactly when the next is a line feed.
+// They are gathered in registers over the block and looked at once; the
+// last word's are looked at apart, for only some of its bytes are asked
+// about.
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // The words of the map 32 bytes to a compare, on processors that have AVX2
-// (asked once at run time). The odd bytes are gathered in a register,
-// found by comparing each byte with the one after it, and looked at once.
+// (asked once at run time).
 __attribute__((target("avx2"))) inline uint64_t bits_of_32(__m256i x, char c) {
     return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, _mm256_set1_epi8(c))));
 }
 
-__attribute__((target("avx2"))) inline __m256i odd_of_32(const BYTE* at) {
-    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
-    const __m256i bare_cr = _mm256_andnot_si256(_mm256_cmpeq_epi8(after, _mm256_set1_epi8('\n')),
-                                                _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\r')));
-    return _mm256_or_si256(bare_cr, _mm256_cmpeq_epi8(x, _mm256_set1_epi8(0x1A)));
+__attribute__((target("avx2"))) inline uint64_t bits_of_64(__m256i low, __m256i high) {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(low)) |
+           uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(high))} << 32;
 }
 
-__attribute__((target("avx2"))) inline uint64_t odd_bits_of_64(const BYTE* at) {
-    return static_cast<uint32_t>(_mm256_movemask_epi8(odd_of_32(at))) |
-           uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(odd_of_32(at + 32)))} << 32;
+__attribute__((target("avx2"))) inline void odd_of_32(const BYTE* at, __m256i& crlf, __m256i& lf) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
+    const __m256i cr = _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\r'));
+    const __m256i eot = _mm256_cmpeq_epi8(x, _mm256_set1_epi8(0x1A));
+    crlf = _mm256_or_si256(_mm256_xor_si256(cr, _mm256_cmpeq_epi8(after, _mm256_set1_epi8('\n'))), eot);
+    lf = _mm256_or_si256(cr, eot);
 }
 
 // (The mapping is worked on as a local, which the compiler keeps in
@@ -195,20 +196,26 @@ __attribute__((target("avx2"))) inline uint64_t odd_bits_of_64(const BYTE* at) {
 __attribute__((target("avx2,popcnt,bmi"))) void map_words_avx2(Mapping& out) {
     static_assert(kReadSlack >= 1);  // the byte after the last word
     Mapping m = out;
-    __m256i odd = _mm256_setzero_si256();
+    __m256i odd_crlf = _mm256_setzero_si256(), odd_lf = _mm256_setzero_si256();
     for (size_t w = 0; w < m.words; ++w) {
         const BYTE* at = ReadBuffer + w * 64;
         const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
         const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
+        __m256i crlf_low, lf_low, crlf_high, lf_high;
+        odd_of_32(at, crlf_low, lf_low);
+        odd_of_32(at + 32, crlf_high, lf_high);
         if (w + 1 < m.words) {
-            odd = _mm256_or_si256(odd, _mm256_or_si256(odd_of_32(at), odd_of_32(at + 32)));
+            odd_crlf = _mm256_or_si256(odd_crlf, _mm256_or_si256(crlf_low, crlf_high));
+            odd_lf = _mm256_or_si256(odd_lf, _mm256_or_si256(lf_low, lf_high));
         } else {
-            m.odd |= odd_bits_of_64(at) & m.keep >> 1;
+            m.odd_crlf |= bits_of_64(crlf_low, crlf_high) & m.keep >> 1;
+            m.odd_lf |= bits_of_64(lf_low, lf_high) & m.keep >> 1;
         }
         list_word(m, w, bits_of_32(low, '\t') | bits_of_32(high, '\t') << 32,
                   bits_of_32(low, '\n') | bits_of_32(high, '\n') << 32);
     }
-    m.odd |= static_cast<uint32_t>(_mm256_movemask_epi8(odd));
+    m.odd_crlf |= static_cast<uint32_t>(_mm256_movemask_epi8(odd_crlf));
+    m.odd_lf |= static_cast<uint32_t>(_mm256_movemask_epi8(odd_lf));
     out = m;
 }
 #endif
@@ -223,32 +230,35 @@ void map_words(Mapping& out) {
     }
 #endif
     Mapping m = out;
-    size_t w = 0;
+    for (size_t w = 0; w < m.words; ++w) {
+        const BYTE* at = ReadBuffer + w * 64;
+        uint64_t tabs = 0, lfs = 0, odd_crlf = 0, odd_lf = 0;
 #if defined(__SSE2__)
-    // Sixteen bytes at a time where the processor has SSE2 (every x86-64).
-    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eot = _mm_set1_epi8(0x1A),
-                  tab = _mm_set1_epi8('\t');
-    for (; w < m.words; ++w) {
-        uint64_t crs = 0, tabs = 0, lfs = 0;
+        // Sixteen bytes at a time where the processor has SSE2 (every x86-64).
+        const auto bits = [](__m128i x) { return uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(x))}; };
         for (unsigned part = 0; part < 64; part += 16) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + w * 64 + part));
-            const __m128i cr_or_eot = _mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, eot));
-            crs |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(cr_or_eot))} << part;
-            tabs |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, tab)))} << part;
-            lfs |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, lf)))} << part;
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + part));
+            const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + part + 1));
+            const __m128i cr = _mm_cmpeq_epi8(x, _mm_set1_epi8('\r'));
+            const __m128i eot = _mm_cmpeq_epi8(x, _mm_set1_epi8(0x1A));
+            tabs |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))) << part;
+            lfs |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))) << part;
+            odd_crlf |= bits(_mm_or_si128(_mm_xor_si128(cr, _mm_cmpeq_epi8(after, _mm_set1_epi8('\n'))), eot)) << part;
+            odd_lf |= bits(_mm_or_si128(cr, eot)) << part;
         }
-        take_word(m, w, crs, tabs, lfs);
-    }
+#else
+        for (unsigned i = 0; i < 64; ++i) {
+            const bool cr = at[i] == '\r', eot = at[i] == 0x1A;
+            if (at[i] == '\t') tabs |= uint64_t{1} << i;
+            if (at[i] == '\n') lfs |= uint64_t{1} << i;
+            if (eot || cr != (at[i + 1] == '\n')) odd_crlf |= uint64_t{1} << i;
+            if (eot || cr) odd_lf |= uint64_t{1} << i;
+        }
 #endif
-    for (; w < m.words; ++w) {
-        uint64_t crs = 0, tabs = 0, lfs = 0;
-        for (int i = 0; i < 64; ++i) {
-            const BYTE c = ReadBuffer[w * 64 + i];
-            if (c == '\r' || c == 0x1A) crs |= uint64_t{1} << i;
-            if (c == '\t') tabs |= uint64_t{1} << i;
-            if (c == '\n') lfs |= uint64_t{1} << i;
-        }
-        take_word(m, w, crs, tabs, lfs);
+        const uint64_t asked = w + 1 == m.words ? m.keep >> 1 : ~uint64_t{0};
+        m.odd_crlf |= odd_crlf & asked;
+        m.odd_lf |= odd_lf & asked;
+        list_word(m, w, tabs, lfs);
     }
     out = m;
 }
@@ -258,11 +268,11 @@ void map_block() {
     m.words = (ReadEnd + 63u) / 64u;
     m.keep = ~uint64_t{0} >> (63 - (ReadEnd + 63u) % 64u);
     map_words(m);
-    m.odd |= m.crs & ~(m.lfs >> 1);
     // No tab bits past the words mapped, for the windows that reach there.
     TabBits[m.words] = TabBits[m.words + 1] = 0;
     MapFill = FillCount;
-    LineStart[m.odd == 0 ? m.count : 0] = kNoLine;
+    LineEndWidth = m.odd_crlf == 0 ? 2 : 1;
+    LineStart[m.odd_crlf == 0 || m.odd_lf == 0 ? m.count : 0] = kNoLine;
     LineIndex = 0;
 }
 
@@ -398,7 +408,7 @@ bool read_listed_line(bool expandTabs, WORD& n) {
     if (LineStart[i] != pos) return false;
     const unsigned next = LineStart[i + 1];
     if (next == kNoLine) return false;
-    const unsigned len = next - pos - 1 - (ReadBuffer[next - 2] == '\r');
+    const unsigned len = next - pos - LineEndWidth;
     if (!expandTabs) {
         if (len > kLineMax) return false;
         copy_run(LineBuffer, ReadBuffer + pos, static_cast<WORD>(len));
@@ -527,7 +537,7 @@ struct Listed {
 
 [[gnu::always_inline]] inline Listed listed_line() {
     const unsigned next = LineStart[LineIndex + 1];
-    return {next, next - ReadCursor - 1 - (ReadBuffer[next - 2] == '\r')};
+    return {next, next - ReadCursor - LineEndWidth};
 }
 
 // Ends a line that the line list gave: the cursor moves to the next line.

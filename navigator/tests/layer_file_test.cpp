@@ -244,27 +244,30 @@ TEST_F(FileLayer, ReadLineGivesWhatReadingByteByByteGives) {
 }
 
 TEST_F(FileLayer, OneOddByteInABlockIsReadAsItStands) {
-    // The list's own lines over two blocks, with one bare CR or 0x1A put
-    // in the first block, its last 64 bytes among the places: the lines
-    // around it must not be taken as plain ones.
-    std::string plain;
-    for (int i = 0; plain.size() < 8192 * 2; ++i) plain += "\tline " + std::to_string(i) + " of the list\r\n";
-    for (char odd : {'\r', '\x1A'}) {
-        for (size_t at : {size_t{100}, size_t{8192 - 60}, size_t{8192 - 21}, size_t{8192 - 3}, size_t{8192 - 2}}) {
-            std::string text = plain;
-            text[at] = odd;
-            open_list(text);
-            std::vector<Line> expect;
-            std::string line;
-            for (DWORD start = FileTell(); ReferenceReadLine(true, line); start = FileTell()) {
-                expect.push_back({line, start});
-            }
-            FileClose();
-            const std::vector<Line> got = lines(text, true);
-            ASSERT_EQ(got.size(), expect.size()) << "odd byte " << int(odd) << " at " << at;
-            for (size_t i = 0; i < got.size(); ++i) {
-                ASSERT_EQ(got[i].text, expect[i].text) << "odd byte " << int(odd) << " at " << at << " line " << i;
-                ASSERT_EQ(got[i].start, expect[i].start) << "odd byte " << int(odd) << " at " << at << " line " << i;
+    // The list's own lines over two blocks, in CR LF or in LF, with one CR,
+    // line feed or 0x1A put in the first block, its last 64 bytes among the
+    // places: the lines around it must not be taken as plain ones.
+    for (const char* end : {"\r\n", "\n"}) {
+        std::string plain;
+        for (int i = 0; plain.size() < 8192 * 2; ++i) plain += "\tline " + std::to_string(i) + " of the list" + end;
+        for (char odd : {'\r', '\n', '\x1A'}) {
+            for (size_t at : {size_t{100}, size_t{8192 - 60}, size_t{8192 - 21}, size_t{8192 - 3}, size_t{8192 - 2}}) {
+                std::string text = plain;
+                text[at] = odd;
+                open_list(text);
+                std::vector<Line> expect;
+                std::string line;
+                for (DWORD start = FileTell(); ReferenceReadLine(true, line); start = FileTell()) {
+                    expect.push_back({line, start});
+                }
+                FileClose();
+                const std::vector<Line> got = lines(text, true);
+                const std::string where = std::string(end) == "\n" ? "LF text, " : "CR LF text, ";
+                ASSERT_EQ(got.size(), expect.size()) << where << "byte " << int(odd) << " at " << at;
+                for (size_t i = 0; i < got.size(); ++i) {
+                    ASSERT_EQ(got[i].text, expect[i].text) << where << "byte " << int(odd) << " at " << at << " line " << i;
+                    ASSERT_EQ(got[i].start, expect[i].start) << where << "byte " << int(odd) << " at " << at << " line " << i;
+                }
             }
         }
     }
