@@ -451,10 +451,14 @@ bool read_listed_line(bool expandTabs, WORD& n) {
         LastLineEnd = ReadCursor;
         return true;
     }
+    // Lines read in a row through a mapped block go on in a row into the
+    // next one: it is mapped as soon as it is read.
+    const bool in_row = MapFill == FillCount;
     for (;;) {
         if (ReadCursor == ReadEnd) {
             WORD count = 0;
             if (!FileFill(count) || count == 0) break;  // end of the file
+            if (in_row) map_block();
         }
         // The plain run up to the next special byte or the block's end.
         const WORD at =
