@@ -47,10 +47,10 @@ struct FoundFile {
 
 // Reads from a file opened for reading go through a read-ahead buffer of
 // its own, as a disk cache would have it: the program reads its list in
-// 8 KB blocks, and asking the host for 64 KB at a time halves what reading
+// 8 KB blocks, and asking the host for 128 KB at a time halves what reading
 // costs. A seek empties the buffer. A change made to the file by another
 // program reaches a reader once the bytes read ahead are used up.
-constexpr size_t kReadAhead = 64 * 1024;
+constexpr size_t kReadAhead = 128 * 1024;
 
 struct OpenFile {
     int fd = -1;
