@@ -194,7 +194,6 @@ __attribute__((target("avx2"))) inline void odd_of_32(const BYTE* at, __m256i& c
 // (The mapping is worked on as a local, which the compiler keeps in
 // registers: the stores to the map could otherwise change it.)
 __attribute__((target("avx2,popcnt,bmi"))) void map_words_avx2(Mapping& out) {
-    static_assert(kReadSlack >= 1);  // the byte after the last word
     Mapping m = out;
     __m256i odd_crlf = _mm256_setzero_si256(), odd_lf = _mm256_setzero_si256();
     for (size_t w = 0; w < m.words; ++w) {
@@ -264,6 +263,7 @@ void map_words(Mapping& out) {
 }
 
 void map_block() {
+    static_assert(kReadSlack >= 1);  // the byte after the last word, compared with it
     Mapping m;
     m.words = (ReadEnd + 63u) / 64u;
     m.keep = ~uint64_t{0} >> (63 - (ReadEnd + 63u) % 64u);
@@ -399,43 +399,53 @@ bool FileSeek(DWORD offset) {
 
 namespace {
 
+// The line at the cursor, which begins where LineStart[LineIndex] says:
+// where the next line begins (or kNoLine), and the line's length without
+// its line end (too long for any fixed move with kNoLine).
+struct Listed {
+    unsigned next, len;
+};
+
+[[gnu::always_inline]] inline Listed listed_line() {
+    const unsigned next = LineStart[LineIndex + 1];
+    return {next, next - ReadCursor - LineEndWidth};
+}
+
+// Ends a line that the line list gave: the cursor moves to the next line.
+[[gnu::always_inline]] inline bool take_listed_line(unsigned n, unsigned next, WORD& length) {
+    LineBuffer[n] = '\0';
+    length = static_cast<WORD>(n);
+    ReadCursor = static_cast<WORD>(next);
+    ++LineIndex;
+    return true;
+}
+
 // Any other line that LineStart lists, while it fits the line with its
 // tabs expanded: the pieces between its tabs are moved whole. Gives false
 // for any other line (one cut short is left to the general reader).
-bool read_listed_line(bool expandTabs, WORD& n) {
+bool read_listed_line(bool expandTabs, WORD& length) {
     const WORD pos = ReadCursor;
-    const WORD i = LineIndex;
-    if (LineStart[i] != pos) return false;
-    const unsigned next = LineStart[i + 1];
+    if (LineStart[LineIndex] != pos) return false;
+    const auto [next, len] = listed_line();
     if (next == kNoLine) return false;
-    const unsigned len = next - pos - LineEndWidth;
-    if (!expandTabs) {
-        if (len > kLineMax) return false;
-        copy_run(LineBuffer, ReadBuffer + pos, static_cast<WORD>(len));
-        n = static_cast<WORD>(len);
-    } else {
-        unsigned m = 0, done = 0;  // characters stored, bytes of the line taken
-        for (unsigned off = 0; off < len; off += 64) {
-            const unsigned part = len - off < 64 ? len - off : 64;
-            uint64_t tabs = window(TabBits, static_cast<WORD>(pos + off)) & (~uint64_t{0} >> (64 - part));
-            while (tabs) {
-                const unsigned t = off + static_cast<unsigned>(std::countr_zero(tabs));
-                const unsigned stop = ((m + t - done) / 8 + 1) * 8;
-                if (stop > kLineMax) return false;
-                copy_run(LineBuffer + m, ReadBuffer + pos + done, static_cast<WORD>(t - done));
-                std::memset(LineBuffer + m + (t - done), ' ', stop - (m + t - done));
-                m = stop;
-                done = t + 1;
-                tabs &= tabs - 1;
-            }
+    unsigned m = 0, done = 0;  // characters stored, bytes of the line taken
+    for (unsigned off = 0; expandTabs && off < len; off += 64) {
+        const unsigned part = len - off < 64 ? len - off : 64;
+        uint64_t tabs = window(TabBits, static_cast<WORD>(pos + off)) & (~uint64_t{0} >> (64 - part));
+        while (tabs) {
+            const unsigned t = off + static_cast<unsigned>(std::countr_zero(tabs));
+            const unsigned stop = ((m + t - done) / 8 + 1) * 8;
+            if (stop > kLineMax) return false;
+            copy_run(LineBuffer + m, ReadBuffer + pos + done, static_cast<WORD>(t - done));
+            std::memset(LineBuffer + m + (t - done), ' ', stop - (m + t - done));
+            m = stop;
+            done = t + 1;
+            tabs &= tabs - 1;
         }
-        if (m + (len - done) > kLineMax) return false;
-        copy_run(LineBuffer + m, ReadBuffer + pos + done, static_cast<WORD>(len - done));
-        n = static_cast<WORD>(m + (len - done));
     }
-    ReadCursor = static_cast<WORD>(next);
-    LineIndex = static_cast<WORD>(i + 1);
-    return true;
+    if (m + (len - done) > kLineMax) return false;
+    copy_run(LineBuffer + m, ReadBuffer + pos + done, static_cast<WORD>(len - done));
+    return take_listed_line(m + (len - done), next, length);
 }
 
 // Every line that the readers of the list's own lines below do not take.
@@ -445,12 +455,7 @@ bool read_listed_line(bool expandTabs, WORD& n) {
         LinesInRow = ReadCursor == LastLineEnd ? static_cast<WORD>(LinesInRow + 1) : 0;
         if (LinesInRow >= 2) map_block();
     }
-    if (read_listed_line(expandTabs, n)) {
-        LineBuffer[n] = '\0';
-        length = n;
-        LastLineEnd = ReadCursor;
-        return true;
-    }
+    if (read_listed_line(expandTabs, length)) return true;
     // Lines read in a row through a mapped block go on in a row into the
     // next one: it is mapped as soon as it is read.
     const bool in_row = MapFill == FillCount;
@@ -525,31 +530,6 @@ line_end:
     length = n;
     LastLineEnd = ReadCursor;
     catch_up_line_starts();
-    return true;
-}
-
-}  // namespace
-
-namespace {
-
-// The line at the cursor, which begins where LineStart[LineIndex] says:
-// where the next line begins (or kNoLine), and the line's length without
-// its line end (too long for any fixed move with kNoLine).
-struct Listed {
-    unsigned next, len;
-};
-
-[[gnu::always_inline]] inline Listed listed_line() {
-    const unsigned next = LineStart[LineIndex + 1];
-    return {next, next - ReadCursor - LineEndWidth};
-}
-
-// Ends a line that the line list gave: the cursor moves to the next line.
-[[gnu::always_inline]] inline bool take_listed_line(unsigned n, unsigned next, WORD& length) {
-    LineBuffer[n] = '\0';
-    length = static_cast<WORD>(n);
-    ReadCursor = static_cast<WORD>(next);
-    ++LineIndex;
     return true;
 }
 

@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,7 +57,7 @@ constexpr size_t kReadAhead = 128 * 1024;
 struct OpenFile {
     int fd = -1;
     bool read_only = false;
-    std::vector<char> ahead;  // kReadAhead bytes once the file is read
+    std::unique_ptr<char[]> ahead;  // kReadAhead bytes once the file is read
     size_t held = 0;          // how many of them were read ahead
     size_t taken = 0;         // how many of those were handed out
 
@@ -192,19 +194,20 @@ void dos_read(DOSREGS& r) {
     size_t total = 0;
     while (total < r.cx) {
         const size_t want = r.cx - total;
-        if (file->waiting() > 0) {
-            const size_t n = want < file->waiting() ? want : file->waiting();
-            std::memcpy(buffer + total, file->ahead.data() + file->taken, n);
-            file->taken += n;
-            total += n;
+        ssize_t n;
+        if (!file->read_only) {
+            n = read_once(file->fd, buffer + total, want);  // no read-ahead: straight into the caller's buffer
+            if (n > 0) total += static_cast<size_t>(n);
+        } else if (file->waiting() > 0) {
+            const size_t part = std::min(want, file->waiting());
+            std::memcpy(buffer + total, file->ahead.get() + file->taken, part);
+            file->taken += part;
+            total += part;
             continue;
-        }
-        // Straight into the caller's buffer when no read-ahead is kept.
-        const bool direct = !file->read_only;
-        if (!direct && file->ahead.empty()) file->ahead.resize(kReadAhead);
-        ssize_t n = direct ? read_once(file->fd, buffer + total, want)
-                           : read_once(file->fd, file->ahead.data(), kReadAhead);
-        if (!direct) {
+        } else {
+            // Only bytes read into it are handed out: it needs no clearing.
+            if (!file->ahead) file->ahead.reset(new char[kReadAhead]);
+            n = read_once(file->fd, file->ahead.get(), kReadAhead);
             file->held = n > 0 ? static_cast<size_t>(n) : 0;
             file->taken = 0;
         }
@@ -213,7 +216,6 @@ void dos_read(DOSREGS& r) {
             break;
         }
         if (n == 0) break;
-        if (direct) total += static_cast<size_t>(n);
     }
     r.ax = static_cast<WORD>(total);
     succeed(r);

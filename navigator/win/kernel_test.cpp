@@ -227,7 +227,7 @@ TEST_F(Kernel, OpenReadSeekClose) {
     EXPECT_EQ(again.ax, 6);
 }
 
-// Reads are served from a read-ahead buffer of 64 KB: reads of every size,
+// Reads are served from a read-ahead buffer (128 KB): reads of every size,
 // and seeks from the current position in between, must give the file's
 // bytes and positions as if each read went to the disk.
 TEST_F(Kernel, ReadsAndRelativeSeeksAcrossTheReadAhead) {
