@@ -32,7 +32,7 @@ endif()
 
 if(TARGET zepko_program)
   add_executable(zepko_bench ${zepko_dir}/bench/zepko_bench.cpp)
-  target_link_libraries(zepko_bench zepko_program)
+  target_link_libraries(zepko_bench zepko_program command_output)
   set_target_properties(zepko_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endif()
 

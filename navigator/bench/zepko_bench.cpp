@@ -3,14 +3,14 @@
 //
 //   zepko_bench INTERRUP.LST [zepko-drive]
 //
-// Loading the header index against grep -c '^--------'; the search for a
-// 9-character pattern with case folding against grep -c -i -F; the
-// fill of 5000 locations' lookups. With the path of zepko-drive it also
-// drives the navigator headless and reports the time of each choice as the
-// driver answers it (an upper bound of the program's own time) and the
-// driver's peak memory. Prints figures; it is not a test.
-#include <fcntl.h>
-#include <spawn.h>
+// ReadLine over the whole file against grep -c ''; loading the header index
+// against grep -c '^--------'; the search for a 9-character pattern with
+// case folding against grep -c -i -F; the fill of 5000 locations' lookups.
+// grep's time is its whole run as a process of its own, reading every line.
+// With the path of zepko-drive it also drives the navigator headless and
+// reports the time of each choice as the driver answers it (an upper bound
+// of the program's own time) and the driver's peak memory. Prints figures;
+// it is not a test.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,15 +18,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "host/dos_path.h"
 #include "kernel.h"
+#include "tools/command_output.h"
 #include "zepko.h"
-
-extern char** environ;
 
 namespace {
 
@@ -41,21 +41,6 @@ double best_ms(int runs, const std::function<void()>& work) {
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     return *std::min_element(times.begin(), times.end());
-}
-
-void run_quietly(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status;
-        waitpid(pid, &status, 0);
-    }
-    posix_spawn_file_actions_destroy(&actions);
 }
 
 void load_index() {
@@ -178,18 +163,21 @@ int main(int argc, char** argv) {
         }
         FileClose();
     });
-    double lines_only = best_ms(runs, [] {
+    unsigned lines = 0;
+    double lines_only = best_ms(runs, [&] {
+        lines = 0;
         if (!FileOpen(ListFilePath)) return;
         WORD length;
-        while (ReadLine(true, length)) {
-        }
+        while (ReadLine(true, length)) ++lines;
         FileClose();
     });
-    double grep_lines = best_ms(runs, [&] { run_quietly({"grep", "-c", "", list}); });
-    std::printf("reading the file in 8 KB blocks through DOS3Call: %.2f ms; ReadLine over it: %.2f ms, "
-                "grep -c '': %.2f ms, ratio %.2f\n",
-                fill_only, lines_only, grep_lines, lines_only / grep_lines);
-    double grep_headers = best_ms(runs, [&] { run_quietly({"grep", "-c", "^--------", list}); });
+    tools::CommandOutput grep_count;
+    double grep_lines = best_ms(runs, [&] { grep_count = tools::run_for_output({"grep", "-c", "", list}); });
+    std::printf("reading the file in 8 KB blocks through DOS3Call: %.2f ms; ReadLine over it: %.2f ms (%u lines), "
+                "grep -c '': %.2f ms (%u lines), ratio %.2f\n",
+                fill_only, lines_only, lines, grep_lines, static_cast<unsigned>(std::atol(grep_count.text.c_str())),
+                lines_only / grep_lines);
+    double grep_headers = best_ms(runs, [&] { tools::run_for_output({"grep", "-c", "^--------", list}); });
     double load = best_ms(runs, load_index);
     std::printf("LoadList (header index): %.2f ms, grep -c '^--------': %.2f ms, ratio %.2f\n", load, grep_headers,
                 load / grep_headers);
@@ -198,7 +186,7 @@ int main(int argc, char** argv) {
 
     // Three 9-character patterns: frequent (the search stops at 5000), rare, absent.
     for (const char* pattern : {"interrupt", "security ", "qwertyuio"}) {
-        double grep_search = best_ms(runs, [&] { run_quietly({"grep", "-c", "-i", "-F", pattern, list}); });
+        double grep_search = best_ms(runs, [&] { tools::run_for_output({"grep", "-c", "-i", "-F", pattern, list}); });
         std::snprintf(PatternText, sizeof PatternText, "%s", pattern);
         AllowWildcards.State = 1;
         IgnoreCase.State = 1;

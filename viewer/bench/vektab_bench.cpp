@@ -10,8 +10,6 @@
 //   vektab_bench DIR [ROUNDS]
 //
 // Prints the best of ROUNDS (default 7) for each. Not a test: figures only.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -25,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/command_output.h"
 #include "viewer/pc/machine.h"
 #include "viewer/pc/scripted_console.h"
 #include "viewer/vektab.h"
@@ -64,19 +63,10 @@ double grep_ms(const std::string& dir) {
         if (!std::filesystem::exists(part)) break;
         args.push_back(part);
     }
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     double w0 = now_ms(CLOCK_MONOTONIC);
-    pid_t pid = 0;
-    int status = 0;
-    if (posix_spawnp(&pid, "grep", &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+    const tools::CommandOutput grep = tools::run_for_output(args);
     double w1 = now_ms(CLOCK_MONOTONIC);
-    posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "grep failed\n");
+    if (!grep.ok) std::fprintf(stderr, "grep failed\n");
     return w1 - w0;
 }
 

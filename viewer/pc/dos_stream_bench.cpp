@@ -19,6 +19,7 @@
 #include "host/dos_path.h"
 #include "machine.h"
 #include "scripted_console.h"
+#include "tools/command_output.h"
 
 namespace {
 
@@ -50,9 +51,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::string command = "grep -c '^--------'";
-    for (const auto& p : parts) command += " '" + p + "'";
-    command += " > /dev/null";
+    std::vector<std::string> command = {"grep", "-c", "^--------"};
+    command.insert(command.end(), parts.begin(), parts.end());
 
     // Rounds of each, taken in turn, so that both see the same machine.
     pc::ScriptedConsole console;
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         }
         streams.push_back(seconds_since(t0));
         t0 = std::chrono::steady_clock::now();
-        if (std::system(command.c_str()) != 0) return 1;
+        if (!tools::run_for_output(command).ok) return 1;
         grep.push_back(seconds_since(t0));
         ratios.push_back(streams.back() / grep.back());
     }
