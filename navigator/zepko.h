@@ -143,14 +143,11 @@ LRESULT ConfirmExit(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // ---------------------------------------------------------------- file layer
 
 inline constexpr WORD kReadBufferSize = 8192;
-// Bytes after the block that the line reader's fixed-size moves out of it
-// may read (and drop).
-inline constexpr WORD kReadSlack = 136;
 inline constexpr WORD kLineRoom = 200;  // 199 characters and a NUL
 
 extern WORD FileHandle;
 extern DWORD FilePosition;
-extern BYTE ReadBuffer[kReadBufferSize + kReadSlack];
+extern BYTE ReadBuffer[kReadBufferSize];
 extern WORD ReadCursor;  // index into ReadBuffer
 extern WORD ReadEnd;
 extern char LineBuffer[kLineRoom];
