@@ -39,24 +39,25 @@ screen() {
     text=$(tm capture-pane -t t -p)
     printf '%s\n' "$text"
 }
-# Waits up to 10 s for a line matching the pattern on the pane.
-wait_for() {
+# Waits up to 10 s for a command to succeed; fails with the message if it
+# never does.
+wait_until() {  # what-failed command...
+    local failed=$1
+    shift
     for _ in $(seq 100); do
-        screen | grep -E -- "$1" >/dev/null && return 0
+        "$@" && return 0
         sleep 0.1
     done
-    fail "never saw: $1"
+    fail "$failed"
 }
-# Waits up to 10 s for row N of the pane to match the pattern: the screen is
-# shown as the program draws it, so rows below the one waited for may come a
-# moment later.
-wait_row() {  # N pattern what-failed
-    for _ in $(seq 100); do
-        screen | sed -n "$1p" | grep -E -- "$2" >/dev/null && return 0
-        sleep 0.1
-    done
-    fail "$3"
-}
+on_screen() { screen | grep -E -- "$1" >/dev/null; }
+on_row() { screen | sed -n "$1p" | grep -E -- "$2" >/dev/null; }
+# Waits for a line matching the pattern on the pane.
+wait_for() { wait_until "never saw: $1" on_screen "$1"; }
+# Waits for row N of the pane to match the pattern: the screen is shown as
+# the program draws it, so rows below the one waited for may come a moment
+# later.
+wait_row() { wait_until "$3" on_row "$1" "$2"; }  # N pattern what-failed
 start_shell() {  # cols rows TERM
     tm kill-server 2>/dev/null || true
     runs=$((runs + 1))
@@ -82,8 +83,7 @@ wait_row 2 '^─{80}$' "row 1 is not a line of box drawing"
 wait_row 4 '^═══╦══╦══╦═' "row 3 has no joints"
 wait_row 5 '^ [0-9A-F]{2} [0-9A-F-]{2} [0-9A-F-]{2} .> ' "no index line on row 4"
 index_built() { [ "$(ls "$work" | grep -ci '^interrup.idx$')" = 1 ]; }
-for _ in $(seq 100); do index_built && break; sleep 0.1; done
-index_built || fail "no index was built"
+wait_until "no index was built" index_built
 # A resized terminal shows the same screen again.
 tm resize-window -t t -x 90 -y 30
 sleep 0.3
