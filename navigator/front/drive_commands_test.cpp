@@ -103,6 +103,8 @@ TEST(DriveCommands, KeyNamesGiveTheStrokesOfAKeyboard) {
         {"Alt+X", 'X', false, false, true, 0},
         {"Alt+s", 'S', false, false, true, 0},
         {"Ctrl+C", 'C', false, true, false, 0},
+        {"Alt+Space", VK_SPACE, false, false, true, 0},
+        {"Alt+Tab", VK_TAB, false, false, true, 0},
         {"a", 'A', false, false, false, 'a'},
         {"A", 'A', true, false, false, 'A'},
         {"7", '7', false, false, false, '7'},

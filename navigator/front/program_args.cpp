@@ -33,12 +33,17 @@ std::string JoinWords(const std::vector<std::string>& words) {
 
 bool ParseDriveArgs(const std::vector<std::string>& args, DriveArgs& out, std::string& error) {
     out = DriveArgs{};
+    bool screen_given = false;
     size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--") {
             ++i;
             break;
+        }
+        if (a == "--desktop") {
+            out.desktop = true;
+            continue;
         }
         if (a == "--screen" || a == "--program") {
             if (i + 1 >= args.size()) {
@@ -64,9 +69,14 @@ bool ParseDriveArgs(const std::vector<std::string>& args, DriveArgs& out, std::s
             }
             out.screen_width = static_cast<int>(w);
             out.screen_height = static_cast<int>(h);
+            screen_given = true;
             continue;
         }
         break;
+    }
+    if (out.desktop && !screen_given) {
+        out.screen_width = 640;
+        out.screen_height = 480;
     }
     out.words.assign(args.begin() + static_cast<ptrdiff_t>(i), args.end());
     return true;

@@ -14,11 +14,12 @@ std::string JoinWords(const std::vector<std::string>& words);
 
 struct DriveArgs {
     int screen_width = 1024, screen_height = 768;
+    bool desktop = false;  // the layer's own Windows screen (default 640x480)
     std::string program;  // empty: the zepko next to the driver
     std::vector<std::string> words;  // the program's command line
 };
 
-// zepko-drive [--screen WxH] [--program PATH] [--] [ARGS...]. The options
+// zepko-drive [--desktop] [--screen WxH] [--program PATH] [--] [ARGS...]. The options
 // come first; the first word that is none (or everything after "--") starts
 // the program's command line.
 bool ParseDriveArgs(const std::vector<std::string>& args, DriveArgs& out, std::string& error);

@@ -53,6 +53,16 @@ public:
     // minimised windows as they are; one without stacking may leave it out.
     virtual void raise_window(uint32_t) {}
 
+    // Whether the desktop draws the frames and captions of the windows (the
+    // host's window manager does). A desktop that answers false is the
+    // layer's own Windows screen: USER draws the non-client areas, the
+    // system menu and the move outline itself, and the rectangles it hands
+    // over are whole windows (frame and caption included), or the icon of a
+    // minimised one; present() then gets the whole window's pixels.
+    virtual bool draws_frames() { return true; }
+    // The outline a window being moved shows, on the screen; null hides it.
+    virtual void show_outline(const DesktopRect*) {}
+
     // The whole window's pixels, width * height of them.
     virtual void present(uint32_t window, const uint32_t* pixels, int width, int height) = 0;
 

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "kernel.h"
+#include "nonclient.h"
 #include "user.h"
 
 namespace win {
@@ -87,6 +88,9 @@ void mouse_event(const DesktopEvent& e) {
     WPARAM bit = e.button == 1 ? MK_LBUTTON : e.button == 3 ? MK_RBUTTON : e.button == 2 ? MK_MBUTTON : 0;
     if (e.kind == DesktopEvent::Kind::mouse_down) q.buttons |= bit;
     if (e.kind == DesktopEvent::Kind::mouse_up) q.buttons &= ~bit;
+    // On the layer's own screen: the frame and caption are USER's, and the
+    // event's pixels are the whole window's.
+    if (NonClientMouse(e)) return;
     Window* top = top_of_event(e.window);
     HWND target;
     POINT at;
@@ -104,7 +108,8 @@ void mouse_event(const DesktopEvent& e) {
             return;
         }
         if (!top || !(top->style & WS_VISIBLE) || (top->style & WS_DISABLED) || top->minimized) return;
-        target = child_at(top->hwnd, POINT{e.x, e.y});
+        POINT client = ClientOriginInSurface(top->hwnd);
+        target = child_at(top->hwnd, POINT{e.x - client.x, e.y - client.y});
         POINT o = ClientOriginInSurface(target);
         at = POINT{e.x - o.x, e.y - o.y};
     }

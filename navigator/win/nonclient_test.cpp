@@ -1,0 +1,220 @@
+// The layer's own Windows screen: WM_NCCALCSIZE and WM_NCHITTEST by style,
+// the frames, captions and icons as the screen shows them, activation, the
+// system menu, moving; and that a desktop which draws frames sees none of it.
+#include "nonclient.h"
+
+#include "screen_desktop.h"
+#include "test_desktop.h"
+
+namespace {
+
+using namespace win;
+using namespace win::test;
+
+constexpr uint32_t kDarkBlue = 0x000080, kWhite = 0xFFFFFF, kGrey = 0xC0C0C0;
+
+class Screen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TaskStart start;
+        start.program_path = "/tmp/win16-layer-test/TEST.EXE";
+        start.lock_dir = "/tmp";
+        KernelStart(start);
+        UserStart(screen, nullptr);
+        WNDCLASS wc{};
+        wc.lpfnWndProc = Procedure;
+        wc.lpszClassName = "Plain";
+        wc.hIcon = LoadIcon(0, IDI_APPLICATION());
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        RegisterClass(&wc);
+        messages().clear();
+    }
+    void TearDown() override {
+        UserEnd();
+        KernelEnd();
+    }
+    static std::vector<UINT>& messages() {
+        static std::vector<UINT> m;
+        return m;
+    }
+    static LRESULT Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        messages().push_back(message);
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+    HWND make(DWORD style, int x, int y, int w, int h, const char* caption = "Plain") {
+        HWND hwnd = CreateWindow("Plain", caption, style, x, y, w, h, 0, 0, 1, nullptr);
+        ShowWindow(hwnd, SW_SHOWNORMAL);
+        return hwnd;
+    }
+    // Everything painted and composed.
+    void settle() {
+        MSG m;
+        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+        PresentPending();
+        screen.flush();
+    }
+    uint32_t at(int x, int y) { return screen.screen().pixels[static_cast<size_t>(y) * screen.screen().width + x]; }
+    WindowInfo info(HWND hwnd) {
+        for (const WindowInfo& w : TopLevelWindows())
+            if (w.hwnd == hwnd) return w;
+        return {};
+    }
+    LRESULT hit(HWND hwnd, int x, int y) {
+        return SendMessage(hwnd, WM_NCHITTEST, 0, MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)));
+    }
+
+    TestDesktop host;
+    ScreenDesktop screen{host, 640, 480};
+};
+
+TEST_F(Screen, CalcSizeGivesTheClientWithinTheFrameByStyle) {
+    struct Case {
+        const char* what;
+        DWORD style;
+        RECT client;  // within 0, 0, 200, 100
+    } cases[] = {
+        {"dialog frame with caption", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, {5, 24, 195, 95}},
+        {"overlapped window (thick frame)", WS_OVERLAPPEDWINDOW, {4, 23, 196, 96}},
+        {"caption and thin border", WS_POPUP | WS_CAPTION, {1, 20, 199, 99}},
+        {"thin border", WS_POPUP | WS_BORDER, {1, 1, 199, 99}},
+        {"dialog frame without caption", WS_POPUP | WS_DLGFRAME, {5, 5, 195, 95}},
+        {"bare popup", WS_POPUP, {0, 0, 200, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND hwnd = make(c.style, 100, 100, 50, 50);
+        RECT r{0, 0, 200, 100};
+        SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&r));
+        EXPECT_EQ(r.left, c.client.left);
+        EXPECT_EQ(r.top, c.client.top);
+        EXPECT_EQ(r.right, c.client.right);
+        EXPECT_EQ(r.bottom, c.client.bottom);
+        // The client area keeps its place and size; the frame goes round it.
+        WindowInfo w = info(hwnd);
+        EXPECT_EQ(w.rect.left, 100);
+        EXPECT_EQ(w.rect.right, 150);
+        EXPECT_EQ(w.frame.left, 100 - c.client.left);
+        EXPECT_EQ(w.frame.top, 100 - c.client.top);
+        EXPECT_EQ(w.frame.right, 150 + 200 - c.client.right);
+        EXPECT_EQ(w.frame.bottom, 150 + 100 - c.client.bottom);
+        DestroyWindow(hwnd);
+    }
+}
+
+TEST_F(Screen, HitTestNamesThePartsOfTheFrame) {
+    HWND dialog = make(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 105, 124, 190, 71);  // frame 100,100-300,200
+    HWND overlapped = make(WS_OVERLAPPEDWINDOW, 404, 123, 192, 73);                             // frame 400,100-600,200
+    struct Case {
+        const char* what;
+        HWND hwnd;
+        int x, y;
+        LRESULT hit;
+    } cases[] = {
+        {"system-menu box", dialog, 110, 110, HTSYSMENU},
+        {"caption", dialog, 200, 110, HTCAPTION},
+        {"caption's right end (no buttons)", dialog, 290, 110, HTCAPTION},
+        {"dialog frame", dialog, 101, 150, HTBORDER},
+        {"dialog frame's corner", dialog, 101, 101, HTBORDER},
+        {"client", dialog, 200, 150, HTCLIENT},
+        {"outside", dialog, 99, 150, HTNOWHERE},
+        {"maximise button", overlapped, 590, 110, HTMAXBUTTON},
+        {"minimise button", overlapped, 570, 110, HTMINBUTTON},
+        {"caption left of the buttons", overlapped, 540, 110, HTCAPTION},
+        {"left edge", overlapped, 401, 150, HTLEFT},
+        {"right edge", overlapped, 598, 150, HTRIGHT},
+        {"bottom edge", overlapped, 500, 198, HTBOTTOM},
+        {"top edge", overlapped, 500, 101, HTTOP},
+        {"bottom right corner", overlapped, 598, 198, HTBOTTOMRIGHT},
+        {"top left corner", overlapped, 401, 101, HTTOPLEFT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(hit(c.hwnd, c.x, c.y), c.hit);
+    }
+}
+
+TEST_F(Screen, TheActiveCaptionIsDarkBlueAndTheInactiveWhite) {
+    HWND first = make(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 105, 124, 190, 71, "First");
+    settle();
+    EXPECT_EQ(at(150, 108), kDarkBlue);  // caption
+    EXPECT_EQ(at(102, 150), kDarkBlue);  // the dialog frame takes the caption's colour
+    EXPECT_EQ(at(100, 150), 0u);          // its black outer line
+    EXPECT_EQ(at(200, 150), kWhite);      // the client, painted by the window
+    EXPECT_EQ(at(50, 50), kGrey);         // the desktop
+    HWND second = make(WS_OVERLAPPEDWINDOW, 404, 123, 192, 73, "Second");
+    settle();
+    EXPECT_EQ(GetActiveWindow(), second);
+    EXPECT_EQ(at(150, 108), kWhite);
+    EXPECT_EQ(at(102, 150), kWhite);
+    EXPECT_EQ(at(450, 108), kDarkBlue);
+    EXPECT_EQ(at(401, 150), kGrey);  // the thick frame is the border colour
+    // A click on the first one's caption makes it active again.
+    host.click(150, 108);
+    settle();
+    EXPECT_EQ(GetActiveWindow(), first);
+    EXPECT_EQ(at(150, 108), kDarkBlue);
+    EXPECT_EQ(at(450, 108), kWhite);
+}
+
+TEST_F(Screen, AMinimisedWindowIsItsClassIconAtTheBottomWithItsCaption) {
+    HWND main = make(WS_OVERLAPPEDWINDOW, 0, 0, 480, 360, "ZEPKO V1.00");
+    ShowWindow(main, SW_SHOWMINIMIZED);
+    settle();
+    WindowInfo w = info(main);
+    EXPECT_TRUE(w.minimized);
+    EXPECT_EQ(w.frame.right - w.frame.left, 32);
+    EXPECT_EQ(w.frame.bottom - w.frame.top, 32);
+    EXPECT_GT(w.frame.top, 480 - 80);
+    EXPECT_LT(w.frame.left, 77);
+    const IconImage* icon = IconOf(LoadIcon(0, IDI_APPLICATION()));
+    ASSERT_NE(icon, nullptr);
+    int same = 0, opaque = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            if (!icon->mask[y * 32 + x]) continue;
+            ++opaque;
+            same += at(w.frame.left + x, w.frame.top + y) == icon->pixels[y * 32 + x];
+        }
+    EXPECT_GT(opaque, 0);
+    EXPECT_EQ(same, opaque);
+    // The caption below it: dark text on the desktop (the icon is active,
+    // so it stands on the active caption's colour).
+    int text = 0;
+    for (int y = w.frame.bottom; y < 480; ++y)
+        for (int x = 0; x < 120; ++x) text += at(x, y) != kGrey;
+    EXPECT_GT(text, 20);
+    // Nothing of the window's frame shows.
+    EXPECT_EQ(at(10, 10), kGrey);
+}
+
+// The default host-window way: nothing of the non-client area.
+TEST(HostWindows, HaveNoNonClientArea) {
+    TaskStart start;
+    start.program_path = "/tmp/win16-layer-test/TEST.EXE";
+    start.lock_dir = "/tmp";
+    KernelStart(start);
+    TestDesktop desktop;
+    UserStart(desktop, nullptr);
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "Plain";
+    RegisterClass(&wc);
+    HWND hwnd = CreateWindow("Plain", "x", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 10, 20, 100, 50, 0, 0, 1,
+                             nullptr);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    EXPECT_FALSE(LayerDrawsFrames());
+    RECT r{0, 0, 200, 100};
+    SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&r));
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(SendMessage(hwnd, WM_NCHITTEST, 0, MAKELONG(15, 25)), 0);
+    for (const WindowInfo& w : TopLevelWindows()) {
+        EXPECT_EQ(w.frame.left, w.rect.left);
+        EXPECT_EQ(w.frame.bottom, w.rect.bottom);
+    }
+    EXPECT_EQ(desktop.windows.begin()->second.rect.width, 100);
+    UserEnd();
+    KernelEnd();
+}
+
+}  // namespace
