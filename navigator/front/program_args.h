@@ -24,4 +24,13 @@ struct DriveArgs {
 // the program's command line.
 bool ParseDriveArgs(const std::vector<std::string>& args, DriveArgs& out, std::string& error);
 
+// zepko's --desktop[=WxH]: true when arg is that option, with the screen's
+// size (640x480 when none is given); error says what is wrong with a size.
+bool ParseDesktopOption(const std::string& arg, int& width, int& height, std::string& error);
+
+// The whole factor the layer's own screen of width x height is shown at: the
+// largest that fits the display, at least 1; ZEPKO_SCALE (1 to 8) instead
+// when it is set.
+int ScreenScale(const char* setting, int display_width, int display_height, int width, int height);
+
 }  // namespace front

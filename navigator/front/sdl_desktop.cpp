@@ -111,6 +111,11 @@ SdlDesktop::~SdlDesktop() {
     // would then show as leaks that cannot be told from ours.
 }
 
+void SdlDesktop::set_scale(double scale) {
+    scale_ = scale;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, scale_ == std::floor(scale_) ? "nearest" : "linear");
+}
+
 int SdlDesktop::screen_width() { return static_cast<int>(display_.w / scale_); }
 int SdlDesktop::screen_height() { return static_cast<int>(display_.h / scale_); }
 

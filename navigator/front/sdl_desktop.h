@@ -21,6 +21,9 @@ public:
     ~SdlDesktop() override;
 
     double scale() const { return scale_; }
+    // Sets the scale instead of the display's (the layer's own screen is
+    // scaled by a whole factor of its own). Before the first window.
+    void set_scale(double scale);
 
     int screen_width() override;
     int screen_height() override;

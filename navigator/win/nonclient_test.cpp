@@ -218,3 +218,44 @@ TEST(HostWindows, HaveNoNonClientArea) {
 }
 
 }  // namespace
+
+namespace {
+
+DesktopEvent mouse(DesktopEvent::Kind kind, int x, int y) {
+    DesktopEvent e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.button = 1;
+    return e;
+}
+
+TEST_F(Screen, DraggingTheCaptionMovesTheWindowAndShowsOnlyWhatItUncovers) {
+    HWND hwnd = make(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 105, 124, 190, 71);  // frame 100,100-300,200
+    settle();
+    screen.take_composed();
+    messages().clear();
+    using K = DesktopEvent::Kind;
+    host.script = {mouse(K::mouse_move, 200, 110), mouse(K::mouse_down, 200, 110), mouse(K::mouse_move, 230, 120),
+                   mouse(K::mouse_move, 250, 130), mouse(K::mouse_up, 250, 130)};
+    bool outline = false;
+    host.on_idle = [&] {};
+    settle();
+    (void)outline;
+    WindowInfo w = info(hwnd);
+    EXPECT_EQ(w.rect.left, 155);
+    EXPECT_EQ(w.rect.top, 144);
+    EXPECT_EQ(w.frame.left, 150);
+    EXPECT_EQ(w.frame.top, 120);
+    EXPECT_EQ(at(200, 128), kDarkBlue) << "the caption at its new place";
+    EXPECT_EQ(at(120, 150), kGrey) << "the desktop where it was";
+    // The window painted nothing again; the screen composed the outline's
+    // bands as it moved, and the window's old and new places once.
+    for (UINT m : messages()) {
+        EXPECT_NE(m, WM_PAINT);
+        EXPECT_NE(m, WM_NCPAINT);
+    }
+    EXPECT_LE(screen.take_composed(), size_t{2 * 200 * 100 + 4 * 4 * 3 * 2 * 300});
+}
+
+}  // namespace
