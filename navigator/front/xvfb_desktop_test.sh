@@ -2,7 +2,8 @@
 # Starts zepko --desktop=800x600 on Xvfb: one SDL2 window shows the layer's
 # own Windows screen at twice its size (the largest whole factor that fits
 # 1600x1200). Checks by pixels the navigator's active caption, the desktop,
-# and the program's icon with its caption at the bottom. Exit 77 (skipped) when Xvfb,
+# the program's icon with its caption at the bottom, and that dragging the
+# caption with the mouse moves the navigator. Exit 77 (skipped) when Xvfb,
 # xdotool or ImageMagick is missing.
 set -u
 zepko=$1
@@ -37,7 +38,7 @@ X0=$X Y0=$Y
 got=""
 for _ in $(seq 60); do
   shot
-  got=$(pixel $((X0 + 300 * 2)) $((Y0 + 58 * 2)))
+  got=$(pixel $((X0 + 700 * 2)) $((Y0 + 58 * 2)))
   [ "$got" = "0,0,128" ] && break
   sleep 0.1
 done
@@ -48,4 +49,24 @@ done
 [ "$(colours 160 30 $((X0 + 0)) $((Y0 + 1160)))" -ge 2 ] || fail "no caption under the icon"
 echo "the navigator's caption is dark blue, the icon and its caption show"
 
+
+# Drag the caption 40 pixels right and 20 down (80 and 40 on the host): the
+# frame goes to 119,70; where its corner was, the desktop shows again.
+xdotool mousemove $((X0 + 300 * 2)) $((Y0 + 58 * 2)) mousedown 1
+sleep 0.2
+xdotool mousemove $((X0 + 320 * 2)) $((Y0 + 68 * 2))
+sleep 0.2
+xdotool mousemove $((X0 + 340 * 2)) $((Y0 + 78 * 2))
+sleep 0.2
+xdotool mouseup 1
+got=""
+for _ in $(seq 40); do
+  shot
+  got=$(pixel $((X0 + 740 * 2)) $((Y0 + 78 * 2)))
+  [ "$got" = "0,0,128" ] && break
+  sleep 0.1
+done
+[ "$got" = "0,0,128" ] || fail "after the drag the caption is not at its new place ($got)"
+[ "$(pixel $((X0 + 82 * 2)) $((Y0 + 55 * 2)))" = "192,192,192" ] || fail "the uncovered corner is not the desktop"
+echo "dragging the caption moved the navigator"
 exit 0
