@@ -28,6 +28,7 @@ protected:
         wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
         RegisterClass(&wc);
         messages().clear();
+        commands().clear();
     }
     void TearDown() override {
         UserEnd();
@@ -37,8 +38,13 @@ protected:
         static std::vector<UINT> m;
         return m;
     }
+    static std::vector<WPARAM>& commands() {
+        static std::vector<WPARAM> c;
+        return c;
+    }
     static LRESULT Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         messages().push_back(message);
+        if (message == WM_SYSCOMMAND) commands().push_back(wParam & 0xFFF0);
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     HWND make(DWORD style, int x, int y, int w, int h, const char* caption = "Plain") {
@@ -237,11 +243,22 @@ TEST_F(Screen, DraggingTheCaptionMovesTheWindowAndShowsOnlyWhatItUncovers) {
     messages().clear();
     using K = DesktopEvent::Kind;
     host.script = {mouse(K::mouse_move, 200, 110), mouse(K::mouse_down, 200, 110), mouse(K::mouse_move, 230, 120),
-                   mouse(K::mouse_move, 250, 130), mouse(K::mouse_up, 250, 130)};
-    bool outline = false;
-    host.on_idle = [&] {};
+                   mouse(K::mouse_move, 250, 130)};
+    // While the button is held the window stays; its outline shows where it
+    // goes, every other pixel of its bands inverted.
+    int inverted = 0, frame_kept = 0;
+    bool released = false;
+    host.on_idle = [&] {
+        if (released) return;
+        released = true;
+        for (int x = 160; x < 340; ++x) inverted += at(x, 218) == (kGrey ^ kWhite);  // outline 150,120-350,220
+        frame_kept = at(150, 108) == kDarkBlue;
+        host.script.push_back(mouse(K::mouse_up, 250, 130));
+    };
     settle();
-    (void)outline;
+    host.on_idle = nullptr;
+    EXPECT_EQ(inverted, 90) << "the outline's bottom band, every other pixel";
+    EXPECT_TRUE(frame_kept);
     WindowInfo w = info(hwnd);
     EXPECT_EQ(w.rect.left, 155);
     EXPECT_EQ(w.rect.top, 144);
@@ -250,12 +267,209 @@ TEST_F(Screen, DraggingTheCaptionMovesTheWindowAndShowsOnlyWhatItUncovers) {
     EXPECT_EQ(at(200, 128), kDarkBlue) << "the caption at its new place";
     EXPECT_EQ(at(120, 150), kGrey) << "the desktop where it was";
     // The window painted nothing again; the screen composed the outline's
-    // bands as it moved, and the window's old and new places once.
+    // bands as it showed, moved twice and went (six times four bands), the
+    // window's new place, and what it uncovered of the old one.
     for (UINT m : messages()) {
         EXPECT_NE(m, WM_PAINT);
         EXPECT_NE(m, WM_NCPAINT);
     }
-    EXPECT_LE(screen.take_composed(), size_t{2 * 200 * 100 + 4 * 4 * 3 * 2 * 300});
+    const size_t outline = 6 * (2 * 200 * 3 + 2 * 100 * 3), uncovered = 200 * 20 + 50 * 80;
+    EXPECT_EQ(screen.take_composed(), size_t{200 * 100} + uncovered + outline);
+}
+
+}  // namespace
+
+namespace {
+
+using K = DesktopEvent::Kind;
+
+std::string menu_items(const std::vector<SystemMenuItem>& items) {
+    std::string s;
+    for (const SystemMenuItem& i : items) {
+        if (!i.text) {
+            s += "| ";
+            continue;
+        }
+        s += std::string(i.enabled ? "" : "-") + i.text + " ";
+    }
+    return s;
+}
+
+TEST_F(Screen, TheSystemMenuGreysWhatTheStyleOrStateRulesOut) {
+    struct Case {
+        const char* what;
+        DWORD style;
+        bool minimized;
+        const char* items;
+    } cases[] = {
+        {"overlapped window", WS_OVERLAPPEDWINDOW, false,
+         "-&Restore &Move &Size Mi&nimize Ma&ximize | &Close | S&witch To... "},
+        {"its icon", WS_OVERLAPPEDWINDOW, true, "&Restore -&Move -&Size -Mi&nimize Ma&ximize | &Close | S&witch To... "},
+        {"modal dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, false,
+         "-&Restore &Move -&Size -Mi&nimize -Ma&ximize | &Close | S&witch To... "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND hwnd = make(c.style, 100, 100, 200, 100);
+        if (c.minimized) ShowWindow(hwnd, SW_SHOWMINIMIZED);
+        EXPECT_EQ(menu_items(SystemMenuItems(*FindWindow(hwnd))), c.items);
+        DestroyWindow(hwnd);
+    }
+    const std::vector<SystemMenuItem> items = SystemMenuItems(*FindWindow(make(WS_OVERLAPPEDWINDOW, 0, 0, 9, 9)));
+    EXPECT_STREQ(items[6].accelerator, "Alt+F4");
+    EXPECT_EQ(items[6].command, SC_CLOSE);
+}
+
+// What the screen shows while the script waits: the classes of the windows,
+// topmost first.
+std::string shown_classes() {
+    std::string s;
+    for (const WindowInfo& w : TopLevelWindows()) s += w.class_name + " ";
+    return s;
+}
+
+TEST_F(Screen, AltSpaceOpensTheMenuAndItsKeysChoose) {
+    HWND hwnd = make(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 105, 124, 190, 71);
+    settle();
+    struct Case {
+        const char* what;
+        std::function<void()> keys;  // played once the menu is up
+        std::vector<WPARAM> commands;
+    } cases[] = {
+        {"Esc dismisses", [&] { host.key(VK_ESCAPE); }, {SC_KEYMENU}},
+        {"a greyed item's letter does nothing", [&] { host.type("s"); host.key(VK_ESCAPE); }, {SC_KEYMENU}},
+        {"Down to Move and Enter", [&] { host.key(VK_DOWN); host.key(VK_RETURN); host.key(VK_ESCAPE); },
+         {SC_KEYMENU, SC_MOVE}},
+        {"Up wraps round to Switch To...", [&] { host.key(VK_UP); host.key(VK_RETURN); }, {SC_KEYMENU, SC_TASKLIST}},
+        {"Alt+C", [&] { host.key('C', false, true); }, {SC_KEYMENU, SC_CLOSE}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(IsWindow(hwnd));
+        commands().clear();
+        std::string during;
+        int idle = 0;
+        host.on_idle = [&] {
+            if (idle++ == 0) {
+                during = shown_classes();
+                c.keys();
+            }
+        };
+        host.key(VK_SPACE, false, true);
+        settle();
+        host.on_idle = nullptr;
+        EXPECT_EQ(during, "menu Plain ");
+        EXPECT_EQ(shown_classes(), c.commands.back() == SC_CLOSE ? "" : "Plain ");
+        EXPECT_EQ(commands(), c.commands);
+    }
+}
+
+TEST_F(Screen, ASecondClickOnTheBoxCloses) {
+    HWND hwnd = make(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 105, 124, 190, 71);  // box 105,105-123,123
+    settle();
+    std::string during;
+    host.on_idle = [&] {
+        if (!during.empty()) return;
+        during = shown_classes();
+        host.click(110, 110);  // within the double-click time of the first
+    };
+    host.click(110, 110);
+    settle();
+    EXPECT_EQ(during, "menu Plain ");
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(commands(), (std::vector<WPARAM>{SC_MOUSEMENU, SC_CLOSE}));
+}
+
+TEST_F(Screen, ClickingAnItemOfTheMenuChoosesIt) {
+    HWND hwnd = make(WS_OVERLAPPEDWINDOW, 104, 123, 292, 177);
+    settle();
+    RECT menu{};
+    host.on_idle = [&] {
+        if (menu.right) return;
+        for (const WindowInfo& w : TopLevelWindows())
+            if (w.class_name == "menu") menu = w.rect;
+        // Minimize is the fourth item.
+        int y = menu.top + 3 * (FontHeight(static_cast<HFONT>(GetStockObject(SYSTEM_FONT))) + 2) + 5;
+        host.script.push_back(mouse(K::mouse_move, menu.left + 20, y));
+        host.script.push_back(mouse(K::mouse_down, menu.left + 20, y));
+        host.script.push_back(mouse(K::mouse_up, menu.left + 20, y));
+    };
+    host.click(110, 110);
+    settle();
+    EXPECT_EQ(menu.left, 105) << "the menu drops from the box";
+    EXPECT_EQ(menu.top, 124);
+    EXPECT_EQ(commands(), (std::vector<WPARAM>{SC_MOUSEMENU, SC_MINIMIZE}));
+    EXPECT_TRUE(IsIconic(hwnd));
+}
+
+TEST_F(Screen, AnIconOpensItsMenuOnAClickAndRestoresOnADoubleClick) {
+    HWND hwnd = make(WS_OVERLAPPEDWINDOW, 104, 123, 292, 177);
+    ShowWindow(hwnd, SW_SHOWMINIMIZED);
+    settle();
+    const RECT icon = info(hwnd).frame;
+    std::string during;
+    RECT menu{};
+    host.on_idle = [&] {
+        if (!during.empty()) return;
+        during = shown_classes();
+        for (const WindowInfo& w : TopLevelWindows())
+            if (w.class_name == "menu") menu = w.frame;
+    };
+    host.click(icon.left + 5, icon.top + 5);
+    settle();
+    EXPECT_EQ(during, "menu Plain ");
+    EXPECT_LE(menu.bottom, icon.top) << "the menu opens above the icon";
+    EXPECT_TRUE(IsIconic(hwnd));
+    host.on_idle = nullptr;
+    host.click(icon.left + 5, icon.top + 5);
+    host.click(icon.left + 5, icon.top + 5);
+    settle();
+    EXPECT_FALSE(IsIconic(hwnd));
+    EXPECT_EQ(commands().back(), SC_RESTORE);
+    EXPECT_EQ(info(hwnd).rect.left, 104) << "back where it was";
+}
+
+TEST_F(Screen, AltTabAndAltEscSwitchBetweenWindows) {
+    HWND a = make(WS_OVERLAPPEDWINDOW, 10, 30, 100, 100, "A");
+    HWND b = make(WS_OVERLAPPEDWINDOW, 150, 30, 100, 100, "B");
+    HWND c = make(WS_OVERLAPPEDWINDOW, 300, 30, 100, 100, "C");
+    settle();
+    ASSERT_EQ(GetActiveWindow(), c);
+    host.key(VK_TAB, false, true);
+    settle();
+    EXPECT_EQ(GetActiveWindow(), b);
+    host.key(VK_TAB, false, true);
+    settle();
+    EXPECT_EQ(GetActiveWindow(), c) << "Alt+Tab goes back to the one before";
+    host.key(VK_ESCAPE, false, true);
+    settle();
+    EXPECT_EQ(GetActiveWindow(), b);
+    host.key(VK_ESCAPE, false, true);
+    settle();
+    EXPECT_EQ(GetActiveWindow(), a) << "Alt+Esc sent the others to the bottom in turn";
+    host.key(VK_ESCAPE, false, true);
+    settle();
+    EXPECT_EQ(GetActiveWindow(), c);
+    EXPECT_EQ(at(350, 15), kDarkBlue) << "the active caption follows";
+    EXPECT_EQ(at(60, 15), kWhite);
+}
+
+TEST_F(Screen, AClickOnADisabledOwnerBringsUpItsModalWindow) {
+    HWND owner = make(WS_OVERLAPPEDWINDOW, 10, 30, 300, 200, "Owner");
+    HWND modal = CreateWindow("Plain", "Modal", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 400, 50, 100, 80,
+                              owner, 0, 1, nullptr);
+    ShowWindow(modal, SW_SHOWNORMAL);
+    EnableWindow(owner, FALSE);
+    settle();
+    ASSERT_EQ(GetActiveWindow(), modal);
+    for (POINT p : {POINT{100, 15}, POINT{7, 12}, POINT{100, 100}}) {  // caption, system-menu box, client
+        host.click(p.x, p.y);
+        settle();
+        EXPECT_EQ(GetActiveWindow(), modal);
+        EXPECT_EQ(shown_classes(), "Plain Plain ");
+    }
+    EXPECT_EQ(at(150, 15), kWhite) << "the owner's caption stays inactive";
+    EXPECT_TRUE(commands().empty());
 }
 
 }  // namespace

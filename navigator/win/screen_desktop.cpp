@@ -25,6 +25,18 @@ RECT unite(const RECT& a, const RECT& b) {
     return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+// What of a is not in b: up to four bands.
+std::vector<RECT> subtract(const RECT& a, const RECT& b) {
+    RECT i = intersect(a, b);
+    if (empty(i)) return {a};
+    std::vector<RECT> out;
+    if (a.top < i.top) out.push_back(RECT{a.left, a.top, a.right, i.top});
+    if (i.bottom < a.bottom) out.push_back(RECT{a.left, i.bottom, a.right, a.bottom});
+    if (a.left < i.left) out.push_back(RECT{a.left, i.top, i.left, i.bottom});
+    if (i.right < a.right) out.push_back(RECT{i.right, i.top, a.right, i.bottom});
+    return out;
+}
+
 bool inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 RECT rect_of(const DesktopRect& d) { return RECT{d.x, d.y, d.x + d.width, d.y + d.height}; }
@@ -194,9 +206,12 @@ void ScreenDesktop::move_window(uint32_t window, const DesktopRect& rect) {
     RECT to = rect_of(rect);
     Shown& s = it->second;
     if (to.left == s.rect.left && to.top == s.rect.top && to.right == s.rect.right && to.bottom == s.rect.bottom) return;
-    damage(area(s));
+    // The window's new place, and what it uncovers of the old one.
+    const RECT before = area(s);
     s.rect = to;
-    damage(area(s));
+    const RECT after = area(s);
+    for (const RECT& r : subtract(before, after)) damage(r);
+    damage(after);
 }
 
 void ScreenDesktop::destroy_window(uint32_t window) {
