@@ -98,20 +98,10 @@ bool ParseDriveArgs(const std::vector<std::string>& args, DriveArgs& out, std::s
                 out.program = v;
                 continue;
             }
-            char* end = nullptr;
-            const long w = std::strtol(v.c_str(), &end, 10);
-            long h = 0;
-            if (end != v.c_str() && (*end == 'x' || *end == 'X')) {
-                const char* hs = end + 1;
-                h = std::strtol(hs, &end, 10);
-                if (end == hs) h = 0;
-            }
-            if (*end || w < 320 || h < 200 || w > 8192 || h > 8192) {
+            if (!ParseSize(v, out.screen_width, out.screen_height)) {
                 error = "--screen takes WIDTHxHEIGHT, from 320x200 to 8192x8192, not \"" + v + "\"";
                 return false;
             }
-            out.screen_width = static_cast<int>(w);
-            out.screen_height = static_cast<int>(h);
             screen_given = true;
             continue;
         }

@@ -75,7 +75,7 @@ ScreenDesktop::~ScreenDesktop() { host_.destroy_window(host_id_); }
 
 RECT ScreenDesktop::icon_area(const Shown& s) const {
     // Centred below the icon, kept on the screen.
-    const int w = title_width(s.title);
+    const int w = s.title_width;
     int left = (s.rect.left + s.rect.right) / 2 - w / 2;
     left = std::max(0, std::min(left, screen_.width - w));
     RECT title{left, s.rect.bottom + 2, left + w, s.rect.bottom + 2 + title_height()};
@@ -165,6 +165,7 @@ uint32_t ScreenDesktop::create_window(const std::string& title, const DesktopRec
     const uint32_t id = next_id_++;
     Shown& s = windows_[id];
     s.title = title;
+    s.title_width = title_width(title);
     s.rect = rect_of(rect);
     z_.insert(z_.begin(), id);
     return id;
@@ -175,6 +176,7 @@ void ScreenDesktop::set_title(uint32_t window, const std::string& title) {
     if (it == windows_.end()) return;
     damage(area(it->second));
     it->second.title = title;
+    it->second.title_width = title_width(title);
     damage(area(it->second));
 }
 

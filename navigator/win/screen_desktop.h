@@ -64,6 +64,7 @@ public:
 private:
     struct Shown {
         std::string title;
+        int title_width = 0;  // of the caption under the icon, with its margin
         RECT rect{};  // the whole window, or the icon, on the screen
         bool visible = false, minimized = false, has_icon = false;
         std::vector<uint32_t> icon, pixels;
