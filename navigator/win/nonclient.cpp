@@ -33,15 +33,6 @@ bool inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p
 
 DesktopRect desktop_rect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
-Window* window_of_event(uint32_t desktop_id) {
-    if (!desktop_id) return nullptr;
-    for (HWND h : TopLevelOrder()) {
-        Window* w = FindWindow(h);
-        if (w && w->desktop_id == desktop_id) return w;
-    }
-    return nullptr;
-}
-
 // Tells the desktop where the window shows (its frame, or its icon), and
 // keeps the surface the size of the whole window.
 void place(Window& w) {
@@ -197,7 +188,7 @@ void move_loop(HWND hwnd, bool by_mouse, POINT press) {
         desktop.show_outline(&r);
     };
     auto follow = [&](const DesktopEvent& e) {
-        Window* ew = window_of_event(e.window);
+        Window* ew = WindowOfDesktopId(e.window);
         if (!ew) return;
         RECT origin = WindowFrame(*ew);
         int dx = origin.left + e.x - press.x, dy = origin.top + e.y - press.y;
@@ -308,6 +299,15 @@ bool NonClientKey(HWND hwnd, WPARAM key, LPARAM flags) {
 
 bool LayerDrawsFrames() { return !TheDesktop().draws_frames(); }
 
+Window* WindowOfDesktopId(uint32_t desktop_id) {
+    if (!desktop_id) return nullptr;
+    for (HWND h : TopLevelOrder()) {
+        Window* w = FindWindow(h);
+        if (w && w->desktop_id == desktop_id) return w;
+    }
+    return nullptr;
+}
+
 RECT ClientWithinFrame(DWORD style, const RECT& frame) {
     const int f = frame_width(style);
     RECT r{frame.left + f, frame.top + f + caption_band(style), frame.right - f, frame.bottom - f};
@@ -378,7 +378,7 @@ void RefreshNonClientAreas() {
 
 bool NonClientMouse(const DesktopEvent& e) {
     if (!LayerDrawsFrames()) return false;
-    Window* top = window_of_event(e.window);
+    Window* top = WindowOfDesktopId(e.window);
     if (!top) return false;
     const RECT fr = WindowFrame(*top);
     const POINT screen{fr.left + e.x, fr.top + e.y};

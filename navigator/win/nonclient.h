@@ -10,6 +10,8 @@
 namespace win {
 
 bool LayerDrawsFrames();
+// The top-level window that the desktop knows by an id of its own.
+Window* WindowOfDesktopId(uint32_t desktop_id);
 
 // WM_NCCALCSIZE's rule: the client rectangle within a window rectangle of
 // the given style (a top-level window's).

@@ -10,16 +10,16 @@ namespace {
 
 using namespace win;
 using namespace win::test;
+using K = DesktopEvent::Kind;
 
 constexpr uint32_t kDarkBlue = 0x000080, kWhite = 0xFFFFFF, kGrey = 0xC0C0C0;
 
-class Screen : public ::testing::Test {
+// A task on the layer's own screen (USER started again there), over the
+// test desktop as its host.
+class Screen : public LayerTest {
 protected:
     void SetUp() override {
-        TaskStart start;
-        start.program_path = "/tmp/win16-layer-test/TEST.EXE";
-        start.lock_dir = "/tmp";
-        KernelStart(start);
+        LayerTest::SetUp();
         UserStart(screen, nullptr);
         WNDCLASS wc{};
         wc.lpfnWndProc = Procedure;
@@ -29,10 +29,6 @@ protected:
         RegisterClass(&wc);
         messages().clear();
         commands().clear();
-    }
-    void TearDown() override {
-        UserEnd();
-        KernelEnd();
     }
     static std::vector<UINT>& messages() {
         static std::vector<UINT> m;
@@ -194,13 +190,9 @@ TEST_F(Screen, AMinimisedWindowIsItsClassIconAtTheBottomWithItsCaption) {
 }
 
 // The default host-window way: nothing of the non-client area.
-TEST(HostWindows, HaveNoNonClientArea) {
-    TaskStart start;
-    start.program_path = "/tmp/win16-layer-test/TEST.EXE";
-    start.lock_dir = "/tmp";
-    KernelStart(start);
-    TestDesktop desktop;
-    UserStart(desktop, nullptr);
+using HostWindows = LayerTest;
+
+TEST_F(HostWindows, HaveNoNonClientArea) {
     WNDCLASS wc{};
     wc.lpfnWndProc = DefWindowProc;
     wc.lpszClassName = "Plain";
@@ -219,13 +211,8 @@ TEST(HostWindows, HaveNoNonClientArea) {
         EXPECT_EQ(w.frame.bottom, w.rect.bottom);
     }
     EXPECT_EQ(desktop.windows.begin()->second.rect.width, 100);
-    UserEnd();
-    KernelEnd();
 }
 
-}  // namespace
-
-namespace {
 
 DesktopEvent mouse(DesktopEvent::Kind kind, int x, int y) {
     DesktopEvent e;
@@ -277,11 +264,7 @@ TEST_F(Screen, DraggingTheCaptionMovesTheWindowAndShowsOnlyWhatItUncovers) {
     EXPECT_EQ(screen.take_composed(), size_t{200 * 100} + uncovered + outline);
 }
 
-}  // namespace
 
-namespace {
-
-using K = DesktopEvent::Kind;
 
 std::string menu_items(const std::vector<SystemMenuItem>& items) {
     std::string s;

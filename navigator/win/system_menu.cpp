@@ -77,15 +77,6 @@ LRESULT menu_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-Window* window_of_event(uint32_t desktop_id) {
-    if (!desktop_id) return nullptr;
-    for (HWND h : TopLevelOrder()) {
-        Window* w = FindWindow(h);
-        if (w && w->desktop_id == desktop_id) return w;
-    }
-    return nullptr;
-}
-
 void select(MenuState& s, int index) {
     if (index == s.selected) return;
     s.selected = index;
@@ -190,7 +181,7 @@ void TrackSystemMenu(HWND hwnd, bool from_keyboard, uint64_t press_time) {
         PresentPending();
         if (!FindWindow(hwnd) || !desktop.wait_event(e, -1)) break;
         Window* menu = FindWindow(s.menu);
-        Window* at = window_of_event(e.window);
+        Window* at = WindowOfDesktopId(e.window);
         using K = DesktopEvent::Kind;
         auto choose = [&](int index) {
             if (index < 0 || !s.items[index].enabled) return;
