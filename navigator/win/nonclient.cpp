@@ -88,17 +88,35 @@ void paint_menu_box(HDC dc, const RECT& r) {
     FrameSolid(dc, RECT{r.left + 3, cy - 1, r.right - 3, cy + 2}, kWindowFrame);
 }
 
-// A caption button: raised grey, with an arrow down (minimise) or up.
-void paint_button(HDC dc, const RECT& r, bool up) {
+// The caption button held down with the mouse (HTMINBUTTON or HTMAXBUTTON)
+// and its window, while the mouse is over it.
+struct PressedButton {
+    HWND hwnd = 0;
+    LRESULT hit = 0;
+};
+
+PressedButton& pressed() {
+    static PressedButton p;
+    return p;
+}
+
+// A caption button: raised grey, with an arrow down (minimise) or up; held
+// down, its shadow goes to the top left and the arrow a pixel down right.
+void paint_button(HDC dc, const RECT& r, bool up, bool down) {
     line(dc, r.left - 1, r.top, r.left, r.bottom, kWindowFrame);
     FillSolid(dc, r, kButtonFace);
-    line(dc, r.left, r.top, r.right, r.top + 1, kButtonHighlight);
-    line(dc, r.left, r.top, r.left + 1, r.bottom, kButtonHighlight);
-    line(dc, r.left, r.bottom - 1, r.right, r.bottom, kButtonShadow);
-    line(dc, r.right - 1, r.top, r.right, r.bottom, kButtonShadow);
-    line(dc, r.left + 1, r.bottom - 2, r.right - 1, r.bottom - 1, kButtonShadow);
-    line(dc, r.right - 2, r.top + 1, r.right - 1, r.bottom - 1, kButtonShadow);
-    int cx = (r.left + r.right) / 2 - 1, cy = (r.top + r.bottom) / 2 - 2;
+    if (down) {
+        line(dc, r.left, r.top, r.right, r.top + 1, kButtonShadow);
+        line(dc, r.left, r.top, r.left + 1, r.bottom, kButtonShadow);
+    } else {
+        line(dc, r.left, r.top, r.right, r.top + 1, kButtonHighlight);
+        line(dc, r.left, r.top, r.left + 1, r.bottom, kButtonHighlight);
+        line(dc, r.left, r.bottom - 1, r.right, r.bottom, kButtonShadow);
+        line(dc, r.right - 1, r.top, r.right, r.bottom, kButtonShadow);
+        line(dc, r.left + 1, r.bottom - 2, r.right - 1, r.bottom - 1, kButtonShadow);
+        line(dc, r.right - 2, r.top + 1, r.right - 1, r.bottom - 1, kButtonShadow);
+    }
+    int cx = (r.left + r.right) / 2 - 1 + (down ? 1 : 0), cy = (r.top + r.bottom) / 2 - 2 + (down ? 1 : 0);
     for (int k = 0; k < 4; ++k) {
         int y = up ? cy + k : cy + 3 - k;
         line(dc, cx - k, y, cx + k + 1, y + 1, kWindowFrame);
@@ -124,8 +142,10 @@ void paint_frame(Window& w) {
         FillSolid(dc, p.band, active ? kActiveCaption : kInactiveCaption);
         line(dc, p.band.left, p.band.bottom, p.band.right, p.band.bottom + 1, kWindowFrame);
         if (w.style & WS_SYSMENU) paint_menu_box(dc, p.menu_box);
-        if (w.style & WS_MAXIMIZEBOX) paint_button(dc, p.max_box, true);
-        if (w.style & WS_MINIMIZEBOX) paint_button(dc, p.min_box, false);
+        const PressedButton& held = pressed();
+        const bool mine = held.hwnd == w.hwnd;
+        if (w.style & WS_MAXIMIZEBOX) paint_button(dc, p.max_box, true, mine && held.hit == HTMAXBUTTON);
+        if (w.style & WS_MINIMIZEBOX) paint_button(dc, p.min_box, false, mine && held.hit == HTMINBUTTON);
         // The text, centred, clipped to the room between the boxes.
         HDC text = CreateSurfaceDC(&w.surface, 0, 0, p.text);
         SetBkMode(text, TRANSPARENT);
@@ -169,6 +189,50 @@ LRESULT hit_test(const Window& w, POINT p) {
         return HTCAPTION;
     }
     return HTNOWHERE;
+}
+
+// ---------------------------------------------------------- caption buttons
+
+// As in Windows: a caption button pressed with the mouse shows held down
+// while the mouse stays over it, and acts when it is released there.
+void track_button(HWND hwnd, LRESULT hit, WPARAM command) {
+    Desktop& desktop = TheDesktop();
+    auto show = [&](bool down) {
+        Window* w = FindWindow(hwnd);
+        if (!w) return;
+        pressed() = down ? PressedButton{hwnd, hit} : PressedButton{};
+        w->frame_stale = true;
+    };
+    show(true);
+    bool over = true, pass_on = false;
+    DesktopEvent e;
+    for (;;) {
+        PresentPending();
+        if (!desktop.wait_event(e, -1)) {
+            over = false;
+            break;
+        }
+        if (e.kind == DesktopEvent::Kind::close) {
+            over = false;
+            pass_on = true;
+            break;
+        }
+        if (e.kind != DesktopEvent::Kind::mouse_move && e.kind != DesktopEvent::Kind::mouse_up) continue;
+        Window* w = FindWindow(hwnd);
+        Window* ew = WindowOfDesktopId(e.window);
+        if (!w) break;
+        bool now_over = false;
+        if (ew) {
+            RECT origin = WindowFrame(*ew);
+            now_over = hit_test(*w, POINT{origin.left + e.x, origin.top + e.y}) == hit;
+        }
+        if (now_over != over) show(now_over);
+        over = now_over;
+        if (e.kind == DesktopEvent::Kind::mouse_up) break;
+    }
+    show(false);
+    if (over && FindWindow(hwnd)) SendMessage(hwnd, WM_SYSCOMMAND, command, 0);
+    if (pass_on) TranslateDesktopEvent(e);
 }
 
 // ------------------------------------------------------------------- moving
@@ -426,8 +490,8 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
                     else SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
                     break;
                 case HTSYSMENU: SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam); break;
-                case HTMINBUTTON: SendMessage(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lParam); break;
-                case HTMAXBUTTON: SendMessage(hwnd, WM_SYSCOMMAND, SC_MAXIMIZE, lParam); break;
+                case HTMINBUTTON: track_button(hwnd, HTMINBUTTON, SC_MINIMIZE); break;
+                case HTMAXBUTTON: track_button(hwnd, HTMAXBUTTON, SC_MAXIMIZE); break;
                 default: break;
             }
             return true;

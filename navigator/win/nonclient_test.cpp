@@ -456,3 +456,39 @@ TEST_F(Screen, AClickOnADisabledOwnerBringsUpItsModalWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Screen, ACaptionButtonActsWhenReleasedOverIt) {
+    HWND hwnd = make(WS_OVERLAPPEDWINDOW, 404, 123, 192, 73);  // frame 400,100-600,200; minimise box 559,104-577,122
+    settle();
+    const uint32_t kShadow = 0x808080;
+    ASSERT_EQ(at(565, 104), kWhite) << "raised";
+    struct Case {
+        const char* what;
+        std::vector<POINT> path;  // pressed at the first point, released at the last
+        bool minimized;
+    } cases[] = {
+        {"released elsewhere", {{570, 110}, {500, 110}}, false},
+        {"away and back", {{570, 110}, {500, 150}, {568, 112}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowWindow(hwnd, SW_RESTORE);
+        settle();
+        uint32_t held = 0;
+        host.script = {mouse(K::mouse_move, c.path[0].x, c.path[0].y), mouse(K::mouse_down, c.path[0].x, c.path[0].y)};
+        host.on_idle = [&] {
+            if (held) return;
+            held = at(565, 104);
+            for (size_t i = 1; i < c.path.size(); ++i) host.script.push_back(mouse(K::mouse_move, c.path[i].x, c.path[i].y));
+            host.script.push_back(mouse(K::mouse_up, c.path.back().x, c.path.back().y));
+        };
+        settle();
+        host.on_idle = nullptr;
+        EXPECT_EQ(held, kShadow) << "held down";
+        EXPECT_EQ(IsIconic(hwnd) != 0, c.minimized);
+    }
+}
+
+}  // namespace
