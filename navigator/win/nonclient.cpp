@@ -6,6 +6,7 @@
 #include "nonclient.h"
 
 #include <algorithm>
+#include <map>
 
 namespace win {
 namespace {
@@ -102,7 +103,9 @@ PressedButton& pressed() {
 
 // A caption button: raised grey, with an arrow down (minimise) or up; held
 // down, its shadow goes to the top left and the arrow a pixel down right.
-void paint_button(HDC dc, const RECT& r, bool up, bool down) {
+enum class Glyph { minimize, maximize, restore };
+
+void paint_button(HDC dc, const RECT& r, Glyph glyph, bool down) {
     line(dc, r.left - 1, r.top, r.left, r.bottom, kWindowFrame);
     FillSolid(dc, r, kButtonFace);
     if (down) {
@@ -117,9 +120,17 @@ void paint_button(HDC dc, const RECT& r, bool up, bool down) {
         line(dc, r.right - 2, r.top + 1, r.right - 1, r.bottom - 1, kButtonShadow);
     }
     int cx = (r.left + r.right) / 2 - 1 + (down ? 1 : 0), cy = (r.top + r.bottom) / 2 - 2 + (down ? 1 : 0);
-    for (int k = 0; k < 4; ++k) {
-        int y = up ? cy + k : cy + 3 - k;
-        line(dc, cx - k, y, cx + k + 1, y + 1, kWindowFrame);
+    auto arrow = [&](int top, int rows, bool pointing_up) {
+        for (int k = 0; k < rows; ++k) {
+            int y = pointing_up ? top + k : top + rows - 1 - k;
+            line(dc, cx - k, y, cx + k + 1, y + 1, kWindowFrame);
+        }
+    };
+    if (glyph == Glyph::restore) {
+        arrow(cy - 3, 4, true);
+        arrow(cy + 2, 4, false);
+    } else {
+        arrow(cy, 4, glyph == Glyph::maximize);
     }
 }
 
@@ -144,8 +155,9 @@ void paint_frame(Window& w) {
         if (w.style & WS_SYSMENU) paint_menu_box(dc, p.menu_box);
         const PressedButton& held = pressed();
         const bool mine = held.hwnd == w.hwnd;
-        if (w.style & WS_MAXIMIZEBOX) paint_button(dc, p.max_box, true, mine && held.hit == HTMAXBUTTON);
-        if (w.style & WS_MINIMIZEBOX) paint_button(dc, p.min_box, false, mine && held.hit == HTMINBUTTON);
+        const Glyph max = (w.style & WS_MAXIMIZE) ? Glyph::restore : Glyph::maximize;
+        if (w.style & WS_MAXIMIZEBOX) paint_button(dc, p.max_box, max, mine && held.hit == HTMAXBUTTON);
+        if (w.style & WS_MINIMIZEBOX) paint_button(dc, p.min_box, Glyph::minimize, mine && held.hit == HTMINBUTTON);
         // The text, centred, clipped to the room between the boxes.
         HDC text = CreateSurfaceDC(&w.surface, 0, 0, p.text);
         SetBkMode(text, TRANSPARENT);
@@ -235,6 +247,46 @@ void track_button(HWND hwnd, LRESULT hit, WPARAM command) {
     if (pass_on) TranslateDesktopEvent(e);
 }
 
+// --------------------------------------------------------------- maximising
+
+// The client areas maximised windows go back to.
+std::map<HWND, RECT>& restored_rects() {
+    static std::map<HWND, RECT> r;
+    return r;
+}
+
+// As Windows 3.1 maximised a window: its caption and client area fill the
+// screen, the frame's border lies just past the screen's edges.
+void maximize(HWND hwnd) {
+    Window* w = FindWindow(hwnd);
+    if (!w || !(w->style & WS_MAXIMIZEBOX)) return;
+    if (w->minimized) ShowWindow(hwnd, SW_RESTORE);
+    w = FindWindow(hwnd);
+    if (!w || (w->style & WS_MAXIMIZE)) return;
+    restored_rects()[hwnd] = w->rect;
+    w->style |= WS_MAXIMIZE;
+    const int f = frame_width(w->style);
+    Desktop& d = TheDesktop();
+    RECT c = ClientWithinFrame(w->style, RECT{-f, -f, d.screen_width() + f, d.screen_height() + f});
+    MoveWindow(hwnd, c.left, c.top, c.right - c.left, c.bottom - c.top, TRUE);
+}
+
+void restore(HWND hwnd) {
+    Window* w = FindWindow(hwnd);
+    if (!w) return;
+    if (w->minimized) {
+        ShowWindow(hwnd, SW_RESTORE);
+        return;
+    }
+    if (!(w->style & WS_MAXIMIZE)) return;
+    w->style &= ~WS_MAXIMIZE;
+    auto it = restored_rects().find(hwnd);
+    if (it == restored_rects().end()) return;
+    RECT r = it->second;
+    restored_rects().erase(it);
+    MoveWindow(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+}
+
 // ------------------------------------------------------------------- moving
 
 // Windows 3.1's move: the window stays where it is while an outline of it
@@ -243,7 +295,7 @@ void track_button(HWND hwnd, LRESULT hit, WPARAM command) {
 // painted again, the screen shows again only what it uncovers.
 void move_loop(HWND hwnd, bool by_mouse, POINT press) {
     Window* w = FindWindow(hwnd);
-    if (!w || w->minimized) return;
+    if (!w || w->minimized || (w->style & WS_MAXIMIZE)) return;
     Desktop& desktop = TheDesktop();
     const RECT start = WindowFrame(*w);
     RECT outline = start;
@@ -491,12 +543,19 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
                     break;
                 case HTSYSMENU: SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam); break;
                 case HTMINBUTTON: track_button(hwnd, HTMINBUTTON, SC_MINIMIZE); break;
-                case HTMAXBUTTON: track_button(hwnd, HTMAXBUTTON, SC_MAXIMIZE); break;
+                case HTMAXBUTTON:
+                    track_button(hwnd, HTMAXBUTTON, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE);
+                    break;
                 default: break;
             }
             return true;
         case WM_NCLBUTTONDBLCLK:
-            if (wParam == HTCAPTION && w->minimized) SendMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+            // On an icon it restores; on the caption of a window that can be
+            // maximised it maximises or restores.
+            if (wParam == HTCAPTION && (w->minimized || (w->style & WS_MAXIMIZE)))
+                SendMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+            else if (wParam == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
+                SendMessage(hwnd, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
             else SendMessage(hwnd, WM_NCLBUTTONDOWN, wParam, lParam);
             return true;
         case WM_SYSCOMMAND:
@@ -506,10 +565,8 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
                 case SC_MINIMIZE:
                     if (!w->minimized) ShowWindow(hwnd, SW_MINIMIZE);
                     return true;
-                case SC_MAXIMIZE:
-                case SC_RESTORE:
-                    if (w->minimized) ShowWindow(hwnd, SW_RESTORE);
-                    return true;
+                case SC_MAXIMIZE: maximize(hwnd); return true;
+                case SC_RESTORE: restore(hwnd); return true;
                 case SC_MOUSEMENU: TrackSystemMenu(hwnd, false, TheDesktop().now_ms()); return true;
                 case SC_KEYMENU:
                     if (lParam == ' ') TrackSystemMenu(hwnd, true, 0);

@@ -288,13 +288,16 @@ TEST_F(Screen, TheSystemMenuGreysWhatTheStyleOrStateRulesOut) {
         {"overlapped window", WS_OVERLAPPEDWINDOW, false,
          "-&Restore &Move &Size Mi&nimize Ma&ximize | &Close | S&witch To... "},
         {"its icon", WS_OVERLAPPEDWINDOW, true, "&Restore -&Move -&Size -Mi&nimize Ma&ximize | &Close | S&witch To... "},
+        {"maximised", WS_OVERLAPPEDWINDOW | WS_MAXIMIZE, false,
+         "&Restore -&Move -&Size Mi&nimize -Ma&ximize | &Close | S&witch To... "},
         {"modal dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, false,
          "-&Restore &Move -&Size -Mi&nimize -Ma&ximize | &Close | S&witch To... "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        HWND hwnd = make(c.style, 100, 100, 200, 100);
+        HWND hwnd = make(c.style & ~WS_MAXIMIZE, 100, 100, 200, 100);
         if (c.minimized) ShowWindow(hwnd, SW_SHOWMINIMIZED);
+        if (c.style & WS_MAXIMIZE) SendMessage(hwnd, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         EXPECT_EQ(menu_items(SystemMenuItems(*FindWindow(hwnd))), c.items);
         DestroyWindow(hwnd);
     }
@@ -489,6 +492,39 @@ TEST_F(Screen, ACaptionButtonActsWhenReleasedOverIt) {
         EXPECT_EQ(held, kShadow) << "held down";
         EXPECT_EQ(IsIconic(hwnd) != 0, c.minimized);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Screen, TheMaximiseButtonFillsTheScreenAndADoubleClickOnTheCaptionRestores) {
+    HWND hwnd = make(WS_OVERLAPPEDWINDOW, 404, 123, 192, 73);  // maximise box 578,104-596,122
+    settle();
+    host.click(585, 110);
+    settle();
+    WindowInfo w = info(hwnd);
+    EXPECT_EQ(w.frame.left, -4);
+    EXPECT_EQ(w.frame.top, -4);
+    EXPECT_EQ(w.frame.right, 644);
+    EXPECT_EQ(w.frame.bottom, 484);
+    EXPECT_EQ(w.rect.top, 19) << "the caption takes the top of the screen";
+    EXPECT_EQ(at(100, 5), kDarkBlue);
+    EXPECT_NE(std::find(messages().begin(), messages().end(), WM_SIZE), messages().end());
+    // A drag of a maximised window's caption moves nothing.
+    host.script = {mouse(K::mouse_down, 300, 5), mouse(K::mouse_move, 340, 40), mouse(K::mouse_up, 340, 40)};
+    settle();
+    EXPECT_EQ(info(hwnd).frame.left, -4);
+    EXPECT_TRUE(GetWindowLong(hwnd, GWL_STYLE) & WS_MAXIMIZE);
+    host.clock_ms += 1000;  // so that the next click is not a double click with the drag's
+    host.click(300, 5);
+    host.click(300, 5);
+    settle();
+    w = info(hwnd);
+    EXPECT_EQ(w.rect.left, 404);
+    EXPECT_EQ(w.rect.top, 123);
+    EXPECT_EQ(w.rect.right, 596);
+    EXPECT_EQ(at(50, 50), kGrey) << "the desktop shows again";
 }
 
 }  // namespace

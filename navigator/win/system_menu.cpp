@@ -123,13 +123,14 @@ RECT menu_rect(const Window& top, int width, int height) {
 }  // namespace
 
 std::vector<SystemMenuItem> SystemMenuItems(const Window& w) {
-    const bool icon = w.minimized;
+    const bool icon = w.minimized, maximized = (w.style & WS_MAXIMIZE) != 0;
+    const bool placed = !icon && !maximized;  // a window that can be moved and sized
     return {
-        {"&Restore", "", SC_RESTORE, icon},
-        {"&Move", "", SC_MOVE, !icon},
-        {"&Size", "", SC_SIZE, !icon && (w.style & WS_THICKFRAME) != 0},
+        {"&Restore", "", SC_RESTORE, icon || maximized},
+        {"&Move", "", SC_MOVE, placed},
+        {"&Size", "", SC_SIZE, placed && (w.style & WS_THICKFRAME) != 0},
         {"Mi&nimize", "", SC_MINIMIZE, !icon && (w.style & WS_MINIMIZEBOX) != 0},
-        {"Ma&ximize", "", SC_MAXIMIZE, (w.style & WS_MAXIMIZEBOX) != 0},
+        {"Ma&ximize", "", SC_MAXIMIZE, !maximized && (w.style & WS_MAXIMIZEBOX) != 0},
         {nullptr, "", 0, false},
         {"&Close", "Alt+F4", SC_CLOSE, true},
         {nullptr, "", 0, false},
