@@ -287,19 +287,62 @@ void restore(HWND hwnd) {
     MoveWindow(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
-// ------------------------------------------------------------------- moving
+// ------------------------------------------------------- moving and sizing
 
-// Windows 3.1's move: the window stays where it is while an outline of it
-// follows the mouse (or the arrow keys); Enter or the release puts the window
-// there, Esc leaves it. The window's pixels move with it: nothing of it is
-// painted again, the screen shows again only what it uncovers.
-void move_loop(HWND hwnd, bool by_mouse, POINT press) {
+// The edges of the frame a move or a size drags: all four for a move.
+constexpr int kLeftEdge = 1, kTopEdge = 2, kRightEdge = 4, kBottomEdge = 8, kAllEdges = 15;
+
+// The edges that a press on a part of the thick frame drags (SC_SIZE's low
+// bits are that part's HT code less HTLEFT, plus one).
+int edges_of(LRESULT hit) {
+    switch (hit) {
+        case HTLEFT: return kLeftEdge;
+        case HTRIGHT: return kRightEdge;
+        case HTTOP: return kTopEdge;
+        case HTBOTTOM: return kBottomEdge;
+        case HTTOPLEFT: return kTopEdge | kLeftEdge;
+        case HTTOPRIGHT: return kTopEdge | kRightEdge;
+        case HTBOTTOMLEFT: return kBottomEdge | kLeftEdge;
+        case HTBOTTOMRIGHT: return kBottomEdge | kRightEdge;
+        default: return 0;
+    }
+}
+
+// The start's edges moved by dx, dy; a sized frame keeps room for its
+// caption's boxes and a line of client.
+RECT dragged(const RECT& start, int edges, int dx, int dy) {
+    RECT r = start;
+    if (edges & kLeftEdge) r.left += dx;
+    if (edges & kRightEdge) r.right += dx;
+    if (edges & kTopEdge) r.top += dy;
+    if (edges & kBottomEdge) r.bottom += dy;
+    if (edges == kAllEdges) return r;
+    constexpr int kMinWidth = 4 * kButton, kMinHeight = 2 * kButton;
+    if (r.right - r.left < kMinWidth) {
+        if (edges & kLeftEdge) r.left = r.right - kMinWidth;
+        else r.right = r.left + kMinWidth;
+    }
+    if (r.bottom - r.top < kMinHeight) {
+        if (edges & kTopEdge) r.top = r.bottom - kMinHeight;
+        else r.bottom = r.top + kMinHeight;
+    }
+    return r;
+}
+
+// Windows 3.1's move and size: the window stays where it is while an outline
+// of it follows the mouse (or the arrow keys); Enter or the release puts the
+// window there, Esc leaves it. A moved window's pixels move with it: nothing
+// of it is painted again, the screen shows again only what it uncovers. A
+// size by the keyboard takes its edge from the first arrow key.
+void track_frame(HWND hwnd, int edges, bool by_mouse, POINT press) {
     Window* w = FindWindow(hwnd);
     if (!w || w->minimized || (w->style & WS_MAXIMIZE)) return;
     Desktop& desktop = TheDesktop();
     const RECT start = WindowFrame(*w);
     RECT outline = start;
+    int dx = 0, dy = 0;
     auto show = [&] {
+        outline = dragged(start, edges, dx, dy);
         DesktopRect r = desktop_rect(outline);
         desktop.show_outline(&r);
     };
@@ -307,9 +350,13 @@ void move_loop(HWND hwnd, bool by_mouse, POINT press) {
         Window* ew = WindowOfDesktopId(e.window);
         if (!ew) return;
         RECT origin = WindowFrame(*ew);
-        int dx = origin.left + e.x - press.x, dy = origin.top + e.y - press.y;
-        outline = start;
-        OffsetRectBy(outline, dx, dy);
+        dx = origin.left + e.x - press.x;
+        dy = origin.top + e.y - press.y;
+    };
+    auto key = [&](int edge, int x, int y) {
+        if (!edges) edges = edge;
+        dx += x;
+        dy += y;
     };
     show();
     bool done = false, apply = false, pass_on = false;
@@ -331,10 +378,10 @@ void move_loop(HWND hwnd, bool by_mouse, POINT press) {
                 break;
             case K::key_down:
                 switch (e.virtual_key) {
-                    case VK_LEFT: OffsetRectBy(outline, -kMoveStep, 0); break;
-                    case VK_RIGHT: OffsetRectBy(outline, kMoveStep, 0); break;
-                    case VK_UP: OffsetRectBy(outline, 0, -kMoveStep); break;
-                    case VK_DOWN: OffsetRectBy(outline, 0, kMoveStep); break;
+                    case VK_LEFT: key(kLeftEdge, -kMoveStep, 0); break;
+                    case VK_RIGHT: key(kRightEdge, kMoveStep, 0); break;
+                    case VK_UP: key(kTopEdge, 0, -kMoveStep); break;
+                    case VK_DOWN: key(kBottomEdge, 0, kMoveStep); break;
                     case VK_RETURN: done = apply = true; break;
                     case VK_ESCAPE: done = true; break;
                     default: break;
@@ -343,11 +390,18 @@ void move_loop(HWND hwnd, bool by_mouse, POINT press) {
             case K::close: done = pass_on = true; break;
             default: break;
         }
-        if (!done) show();
+        if (done) outline = dragged(start, edges, dx, dy);
+        else show();
     }
     desktop.show_outline(nullptr);
     w = FindWindow(hwnd);
-    if (w && apply && (outline.left != start.left || outline.top != start.top)) {
+    const bool moved = outline.left != start.left || outline.top != start.top;
+    const bool sized = outline.right - outline.left != start.right - start.left ||
+                       outline.bottom - outline.top != start.bottom - start.top;
+    if (w && apply && sized) {
+        RECT c = ClientWithinFrame(w->style, outline);
+        MoveWindow(hwnd, c.left, c.top, c.right - c.left, c.bottom - c.top, TRUE);
+    } else if (w && apply && moved) {
         OffsetRectBy(w->rect, outline.left - start.left, outline.top - start.top);
         if (w->desktop_id) desktop.move_window(w->desktop_id, desktop_rect(WindowFrame(*w)));
         SendMessage(hwnd, WM_MOVE, 0, MAKELONG(static_cast<WORD>(w->rect.left), static_cast<WORD>(w->rect.top)));
@@ -543,6 +597,16 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
                     break;
                 case HTSYSMENU: SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam); break;
                 case HTMINBUTTON: track_button(hwnd, HTMINBUTTON, SC_MINIMIZE); break;
+                case HTLEFT:
+                case HTRIGHT:
+                case HTTOP:
+                case HTBOTTOM:
+                case HTTOPLEFT:
+                case HTTOPRIGHT:
+                case HTBOTTOMLEFT:
+                case HTBOTTOMRIGHT:
+                    SendMessage(hwnd, WM_SYSCOMMAND, static_cast<WPARAM>(SC_SIZE + (wParam - HTLEFT + 1)), lParam);
+                    break;
                 case HTMAXBUTTON:
                     track_button(hwnd, HTMAXBUTTON, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE);
                     break;
@@ -560,8 +624,12 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
             return true;
         case WM_SYSCOMMAND:
             switch (wParam & 0xFFF0) {
-                case SC_MOVE: move_loop(hwnd, (wParam & 0x000F) == HTCAPTION, at); return true;
-                case SC_SIZE: return true;
+                case SC_MOVE: track_frame(hwnd, kAllEdges, (wParam & 0x000F) == HTCAPTION, at); return true;
+                case SC_SIZE: {
+                    const int part = wParam & 0x000F;  // 0 from the menu
+                    if (w->style & WS_THICKFRAME) track_frame(hwnd, part ? edges_of(HTLEFT + part - 1) : 0, part != 0, at);
+                    return true;
+                }
                 case SC_MINIMIZE:
                     if (!w->minimized) ShowWindow(hwnd, SW_MINIMIZE);
                     return true;

@@ -528,3 +528,71 @@ TEST_F(Screen, TheMaximiseButtonFillsTheScreenAndADoubleClickOnTheCaptionRestore
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Screen, ThickFramesSizeByTheirEdgesAndByTheMenusSize) {
+    HWND hwnd = make(WS_OVERLAPPEDWINDOW, 404, 123, 192, 73);  // frame 400,100-600,200
+    settle();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        RECT frame;
+    } cases[] = {
+        {"the bottom right corner dragged",
+         [&] {
+             host.script = {mouse(K::mouse_down, 598, 198), mouse(K::mouse_move, 610, 210),
+                            mouse(K::mouse_up, 618, 228)};  // released 20 right, 30 down
+         },
+         {400, 100, 620, 230}},
+        {"the left edge dragged too far: the smallest width",
+         [&] { host.script = {mouse(K::mouse_down, 401, 150), mouse(K::mouse_up, 700, 150)}; },
+         {620 - 72, 100, 620, 230}},
+        {"Size from the menu: the first arrow takes the top edge",
+         [&] {
+             host.key(VK_SPACE, false, true);
+             host.type("s");
+             host.key(VK_UP);
+             host.key(VK_UP);
+             host.key(VK_LEFT);  // moves nothing of the top edge
+             host.key(VK_RETURN);
+         },
+         {620 - 72, 100 - 16, 620, 230}},
+        {"Esc leaves it",
+         [&] {
+             host.key(VK_SPACE, false, true);
+             host.type("s");
+             host.key(VK_DOWN);
+             host.key(VK_ESCAPE);
+         },
+         {620 - 72, 100 - 16, 620, 230}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.clock_ms += 1000;
+        messages().clear();
+        c.act();
+        settle();
+        const WindowInfo w = info(hwnd);
+        EXPECT_EQ(w.frame.left, c.frame.left);
+        EXPECT_EQ(w.frame.top, c.frame.top);
+        EXPECT_EQ(w.frame.right, c.frame.right);
+        EXPECT_EQ(w.frame.bottom, c.frame.bottom);
+        const RECT client = ClientWithinFrame(WS_OVERLAPPEDWINDOW, w.frame);
+        EXPECT_EQ(w.rect.left, client.left);
+        EXPECT_EQ(w.rect.bottom, client.bottom);
+    }
+    EXPECT_EQ(at(620 - 72 + 2, 140), kGrey) << "the new frame is drawn";
+    EXPECT_EQ(at(620 - 72 + 10, 150), kWhite) << "and the client painted";
+}
+
+TEST_F(Screen, ADialogFrameDoesNotSize) {
+    HWND dialog = make(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 105, 124, 190, 71);  // frame 100,100-300,200
+    settle();
+    host.script = {mouse(K::mouse_down, 298, 198), mouse(K::mouse_move, 330, 230), mouse(K::mouse_up, 330, 230)};
+    settle();
+    EXPECT_EQ(info(dialog).frame.right, 300);
+    EXPECT_EQ(info(dialog).frame.bottom, 200);
+}
+
+}  // namespace
