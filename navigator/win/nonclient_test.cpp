@@ -596,3 +596,16 @@ TEST_F(Screen, ADialogFrameDoesNotSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Screen, TheBusyCursorAndBeepsReachTheHost) {
+    SetCursor(LoadCursor(0, IDC_WAIT()));
+    EXPECT_EQ(host.cursor, CursorShape::wait);
+    SetCursor(LoadCursor(0, IDC_ARROW()));
+    EXPECT_EQ(host.cursor, CursorShape::arrow);
+    MessageBeep(0);
+    EXPECT_EQ(host.beeps, 1);
+}
+
+}  // namespace
