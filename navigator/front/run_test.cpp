@@ -350,3 +350,39 @@ TEST(ZepkoDriveDesktop, AClickOnTheDisabledMainIconDoesNotActivateIt) {
     EXPECT_FALSE(Has(l[1], "\"menu\"")) << "no system menu for a disabled icon: " << l[1];
     EXPECT_TRUE(Has(l[2], "\"caption\": \"Interrupt List sample")) << l[2];
 }
+
+// Seeded walks of clicks anywhere (captions, boxes, buttons, icons, the
+// desktop) and of the keys of menus and dialogs: the program never stops
+// answering and ends as it should, whatever came in between.
+TEST(ZepkoDriveDesktop, RandomClicksAndKeysEndWell) {
+    // No Enter: the exit question is answered by a click, if ever, so that
+    // the walks go on for a while.
+    const char* keys[] = {"Alt+Space", "Esc", "Tab", "Up", "Down", "Left", "Right", "m", "c", "s",
+                          "n", "r", "w", "Alt+Tab", "Space"};
+    for (unsigned seed : {1u, 6u, 12u}) {
+        SCOPED_TRACE(seed);
+        unsigned state = seed;
+        auto next = [&](unsigned n) {
+            state = state * 1103515245u + 12345u;
+            return (state >> 16) % n;
+        };
+        std::string commands;
+        for (int i = 0; i < 600; ++i) {
+            const unsigned r = next(10);
+            if (r < 5) {
+                commands += std::string("mouse ") + (next(4) ? "left " : "right ") + std::to_string(static_cast<int>(next(740)) - 40) +
+                            " " + std::to_string(static_cast<int>(next(560)) - 40) + "\n";
+            } else if (r < 9) {
+                commands += std::string("key ") + keys[next(sizeof keys / sizeof *keys)] + "\n";
+            } else {
+                commands += "windows\n";
+            }
+        }
+        const Outcome o = Drive("--desktop --screen 800x600 " + kSamples + "/list", commands);
+        const std::vector<std::string> lines = Lines(o.out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "{\"exit\": 0}");
+        EXPECT_EQ(o.status, 0);
+        EXPECT_GT(lines.size(), 100u) << "the walk went on for a while";
+    }
+}

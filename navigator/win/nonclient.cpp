@@ -645,6 +645,12 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
                 default: return false;
             }
         case WM_SETTEXT: w->frame_stale = true; return false;
+        case WM_NCDESTROY:
+            // Nothing of a window that goes may stay for one given its handle later.
+            restored_rects().erase(hwnd);
+            if (last_press().hwnd == hwnd) last_press() = LastPress{};
+            if (pressed().hwnd == hwnd) pressed() = PressedButton{};
+            return false;
         default: return false;
     }
 }
