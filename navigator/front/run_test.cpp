@@ -386,3 +386,14 @@ TEST(ZepkoDriveDesktop, RandomClicksAndKeysEndWell) {
         EXPECT_GT(lines.size(), 100u) << "the walk went on for a while";
     }
 }
+
+TEST(ZepkoDriveDesktop, SwitchToShowsTheTaskListThatReachesTheNavigator) {
+    const Outcome r = Drive("--desktop --screen 800x600 " + kSamples + "/list",
+                            "key Alt+Space\nkey w\nitems 100\nclick 1\nwindows\nkey Alt+Space\nkey w\nclick 101\nwindows\nclick 1\n");
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 11u) << r.out;
+    EXPECT_TRUE(Has(lines[2], "\"items\": [{\"text\": \"ZEPKO V1.00\"")) << "the main window is the task: " << lines[2];
+    EXPECT_TRUE(Has(lines[4].substr(0, 60), "\"class\": \"dialog\"")) << "Switch To brings up the navigator: " << lines[4];
+    EXPECT_TRUE(Has(lines[8].substr(0, 60), "\"class\": \"messagebox\"")) << "End Task asks the exit question: " << lines[8];
+    EXPECT_EQ(lines[10], "{\"exit\": 0}");
+}

@@ -415,7 +415,7 @@ bool switchable(const Window& w) {
     return (w.style & WS_VISIBLE) && !(w.style & WS_DISABLED) && !w.destroying && w.kind != "menu";
 }
 
-// Alt+Tab (and Switch To...) brings up the window below the active one;
+// Alt+Tab brings up the window below the active one;
 // Alt+Esc sends the active one to the bottom first.
 void switch_window(bool to_bottom) {
     std::vector<HWND> order;
@@ -640,8 +640,8 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
                     if (lParam == ' ') TrackSystemMenu(hwnd, true, 0);
                     return true;
                 case SC_NEXTWINDOW: switch_window(true); return true;
-                case SC_PREVWINDOW:
-                case SC_TASKLIST: switch_window(false); return true;
+                case SC_PREVWINDOW: switch_window(false); return true;
+                case SC_TASKLIST: RunTaskList(); return true;
                 default: return false;
             }
         case WM_SETTEXT: w->frame_stale = true; return false;

@@ -1,8 +1,8 @@
 // Inside the layer: the non-client area of top-level windows on the layer's
 // own Windows screen (a desktop whose draws_frames() is false): frames,
 // captions, the system-menu box, the minimise and maximise buttons, icons
-// at the bottom of the screen, moving, the system menu, and switching
-// between windows. On a desktop that draws frames every hook here does
+// at the bottom of the screen, moving and sizing, the system menu, the Task
+// List, and switching between windows. On a desktop that draws frames every hook here does
 // nothing and the non-client area is empty, as it always was.
 #pragma once
 #include "user.h"
@@ -52,6 +52,9 @@ struct SystemMenuItem {
     bool enabled;
 };
 std::vector<SystemMenuItem> SystemMenuItems(const Window& w);
+// The Task List of Switch To... (task_list.cpp): runs modally until a
+// window is switched to or ended, or it is cancelled.
+void RunTaskList();
 
 constexpr int kDoubleClickMs = 500;
 constexpr COLORREF kDesktopColour = RGB(192, 192, 192);

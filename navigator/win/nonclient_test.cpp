@@ -609,3 +609,38 @@ TEST_F(Screen, TheBusyCursorAndBeepsReachTheHost) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Screen, TheTaskListSwitchesToAWindowOrEndsIt) {
+    HWND a = make(WS_OVERLAPPEDWINDOW, 10, 30, 100, 100, "A");
+    HWND b = make(WS_OVERLAPPEDWINDOW, 150, 30, 100, 100, "B");
+    settle();
+    std::vector<std::string> shown;
+    int round = 0;
+    host.on_idle = [&] {
+        if (round++) return;
+        std::vector<ListItemInfo> items;
+        int selected = -1, top = 0;
+        ListBoxItems(GetDlgItem(ActiveWindow(), 100), items, selected, top);
+        for (const ListItemInfo& i : items) shown.push_back(i.text);
+        host.key(VK_DOWN);
+        host.key(VK_RETURN);
+    };
+    SendMessage(b, WM_SYSCOMMAND, SC_TASKLIST, 0);
+    settle();
+    EXPECT_EQ(shown, (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(GetActiveWindow(), a) << "Switch To";
+    round = 0;
+    host.on_idle = [&] {
+        if (round++) return;
+        host.key(VK_DOWN);
+        host.key('E', false, true);  // End Task
+    };
+    SendMessage(a, WM_SYSCOMMAND, SC_TASKLIST, 0);
+    settle();
+    EXPECT_FALSE(IsWindow(b)) << "End Task closed it";
+    EXPECT_TRUE(IsWindow(a));
+}
+
+}  // namespace
