@@ -6,6 +6,7 @@
 #include "nonclient.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace win {
@@ -255,6 +256,12 @@ std::map<HWND, RECT>& restored_rects() {
     return r;
 }
 
+// Where icons were moved to (their corners); the others take their slots.
+std::map<HWND, POINT>& icon_places() {
+    static std::map<HWND, POINT> p;
+    return p;
+}
+
 // As Windows 3.1 maximised a window: its caption and client area fill the
 // screen, the frame's border lies just past the screen's edges.
 void maximize(HWND hwnd) {
@@ -336,7 +343,7 @@ RECT dragged(const RECT& start, int edges, int dx, int dy) {
 // size by the keyboard takes its edge from the first arrow key.
 void track_frame(HWND hwnd, int edges, bool by_mouse, POINT press) {
     Window* w = FindWindow(hwnd);
-    if (!w || w->minimized || (w->style & WS_MAXIMIZE)) return;
+    if (!w || (w->style & WS_MAXIMIZE) || (w->minimized && edges != kAllEdges)) return;
     Desktop& desktop = TheDesktop();
     const RECT start = WindowFrame(*w);
     RECT outline = start;
@@ -398,7 +405,10 @@ void track_frame(HWND hwnd, int edges, bool by_mouse, POINT press) {
     const bool moved = outline.left != start.left || outline.top != start.top;
     const bool sized = outline.right - outline.left != start.right - start.left ||
                        outline.bottom - outline.top != start.bottom - start.top;
-    if (w && apply && sized) {
+    if (w && apply && moved && w->minimized) {
+        icon_places()[hwnd] = POINT{outline.left, outline.top};
+        if (w->desktop_id) desktop.move_window(w->desktop_id, desktop_rect(WindowFrame(*w)));
+    } else if (w && apply && sized) {
         RECT c = ClientWithinFrame(w->style, outline);
         MoveWindow(hwnd, c.left, c.top, c.right - c.left, c.bottom - c.top, TRUE);
     } else if (w && apply && moved) {
@@ -407,6 +417,33 @@ void track_frame(HWND hwnd, int edges, bool by_mouse, POINT press) {
         SendMessage(hwnd, WM_MOVE, 0, MAKELONG(static_cast<WORD>(w->rect.left), static_cast<WORD>(w->rect.top)));
     }
     if (pass_on) TranslateDesktopEvent(e);
+}
+
+// A press on an icon: dragged, it moves the icon; released where it was
+// pressed, it opens the icon's system menu (where a second press soon after
+// restores the window).
+void icon_press(HWND hwnd, POINT press) {
+    Desktop& desktop = TheDesktop();
+    const uint64_t time = desktop.now_ms();
+    constexpr int kDragStart = 3;  // pixels the mouse moves before the icon does
+    DesktopEvent e;
+    for (;;) {
+        PresentPending();
+        if (!desktop.wait_event(e, -1)) return;
+        Window* ew = WindowOfDesktopId(e.window);
+        if (e.kind == DesktopEvent::Kind::mouse_up) break;
+        if (e.kind == DesktopEvent::Kind::close) {
+            TranslateDesktopEvent(e);
+            return;
+        }
+        if (e.kind != DesktopEvent::Kind::mouse_move || !ew) continue;
+        RECT origin = WindowFrame(*ew);
+        if (std::abs(origin.left + e.x - press.x) >= kDragStart || std::abs(origin.top + e.y - press.y) >= kDragStart) {
+            track_frame(hwnd, kAllEdges, true, press);
+            return;
+        }
+    }
+    if (FindWindow(hwnd)) TrackSystemMenu(hwnd, false, time);
 }
 
 // -------------------------------------------------------------- switching
@@ -487,6 +524,8 @@ RECT ClientWithinFrame(DWORD style, const RECT& frame) {
 }
 
 RECT IconRect(const Window& w) {
+    if (auto it = icon_places().find(w.hwnd); it != icon_places().end())
+        return RECT{it->second.x, it->second.y, it->second.x + 32, it->second.y + 32};
     int slot = 0;
     for (HWND h : TopLevelOrder()) {
         Window* other = FindWindow(h);
@@ -592,7 +631,7 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
         case WM_NCLBUTTONDOWN:
             switch (wParam) {
                 case HTCAPTION:
-                    if (w->minimized) TrackSystemMenu(hwnd, false, TheDesktop().now_ms());
+                    if (w->minimized) icon_press(hwnd, at);
                     else SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
                     break;
                 case HTSYSMENU: SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam); break;
@@ -648,6 +687,7 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
         case WM_NCDESTROY:
             // Nothing of a window that goes may stay for one given its handle later.
             restored_rects().erase(hwnd);
+            icon_places().erase(hwnd);
             if (last_press().hwnd == hwnd) last_press() = LastPress{};
             if (pressed().hwnd == hwnd) pressed() = PressedButton{};
             return false;

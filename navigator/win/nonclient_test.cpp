@@ -287,7 +287,7 @@ TEST_F(Screen, TheSystemMenuGreysWhatTheStyleOrStateRulesOut) {
     } cases[] = {
         {"overlapped window", WS_OVERLAPPEDWINDOW, false,
          "-&Restore &Move &Size Mi&nimize Ma&ximize | &Close | S&witch To... "},
-        {"its icon", WS_OVERLAPPEDWINDOW, true, "&Restore -&Move -&Size -Mi&nimize Ma&ximize | &Close | S&witch To... "},
+        {"its icon", WS_OVERLAPPEDWINDOW, true, "&Restore &Move -&Size -Mi&nimize Ma&ximize | &Close | S&witch To... "},
         {"maximised", WS_OVERLAPPEDWINDOW | WS_MAXIMIZE, false,
          "&Restore -&Move -&Size Mi&nimize -Ma&ximize | &Close | S&witch To... "},
         {"modal dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, false,
@@ -641,6 +641,46 @@ TEST_F(Screen, TheTaskListSwitchesToAWindowOrEndsIt) {
     settle();
     EXPECT_FALSE(IsWindow(b)) << "End Task closed it";
     EXPECT_TRUE(IsWindow(a));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Screen, AnIconDraggedOrMovedFromItsMenuStaysWhereItWasPut) {
+    HWND hwnd = make(WS_OVERLAPPEDWINDOW, 104, 123, 292, 177);
+    ShowWindow(hwnd, SW_SHOWMINIMIZED);
+    settle();
+    const RECT icon = info(hwnd).frame;
+    host.script = {mouse(K::mouse_down, icon.left + 5, icon.top + 5), mouse(K::mouse_move, icon.left + 6, icon.top + 5),
+                   mouse(K::mouse_move, icon.left + 105, icon.top - 195), mouse(K::mouse_up, icon.left + 105, icon.top - 195)};
+    settle();
+    RECT moved = info(hwnd).frame;
+    EXPECT_EQ(moved.left, icon.left + 100);
+    EXPECT_EQ(moved.top, icon.top - 200);
+    EXPECT_TRUE(IsIconic(hwnd));
+    EXPECT_EQ(shown_classes(), "Plain ") << "a drag opens no menu";
+    int at_old = 0, at_new = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            at_old += at(icon.left + x, icon.top + y) != kGrey;
+            at_new += at(moved.left + x, moved.top + y) != kGrey;
+        }
+    EXPECT_EQ(at_old, 0) << "the desktop where it was";
+    EXPECT_GT(at_new, 100) << "the icon where it went";
+    host.clock_ms += 1000;
+    int round = 0;
+    host.on_idle = [&] {
+        if (round++) return;
+        host.type("m");
+        host.key(VK_RIGHT);
+        host.key(VK_RETURN);
+    };
+    host.click(moved.left + 5, moved.top + 5);  // opens its menu
+    settle();
+    EXPECT_EQ(info(hwnd).frame.left, moved.left + 8) << "Move from the menu, with the keys";
+    ShowWindow(hwnd, SW_RESTORE);
+    EXPECT_EQ(info(hwnd).rect.left, 104);
 }
 
 }  // namespace

@@ -276,7 +276,8 @@ bool ScreenDesktop::translate(DesktopEvent& e) {
         case K::mouse_move:
         case K::mouse_down:
         case K::mouse_up: {
-            uint32_t target = (buttons_ > 0 && windows_.count(grab_)) ? grab_ : window_at(POINT{e.x, e.y});
+            const bool grabbed = buttons_ > 0 && windows_.count(grab_);
+            uint32_t target = grabbed ? grab_ : window_at(POINT{e.x, e.y});
             if (e.kind == K::mouse_down && buttons_++ == 0) grab_ = target;
             if (e.kind == K::mouse_up && buttons_ > 0 && --buttons_ == 0) grab_ = 0;
             if (!target) return false;
@@ -284,8 +285,9 @@ bool ScreenDesktop::translate(DesktopEvent& e) {
             e.window = target;
             e.x -= s.rect.left;
             e.y -= s.rect.top;
-            // The caption of an icon is the icon's.
-            if (s.minimized) {
+            // The caption of an icon is the icon's (an icon being dragged
+            // follows the mouse wherever it goes).
+            if (s.minimized && !grabbed) {
                 e.x = std::clamp(e.x, 0, 31);
                 e.y = std::clamp(e.y, 0, 31);
             }

@@ -124,11 +124,10 @@ RECT menu_rect(const Window& top, int width, int height) {
 
 std::vector<SystemMenuItem> SystemMenuItems(const Window& w) {
     const bool icon = w.minimized, maximized = (w.style & WS_MAXIMIZE) != 0;
-    const bool placed = !icon && !maximized;  // a window that can be moved and sized
     return {
         {"&Restore", "", SC_RESTORE, icon || maximized},
-        {"&Move", "", SC_MOVE, placed},
-        {"&Size", "", SC_SIZE, placed && (w.style & WS_THICKFRAME) != 0},
+        {"&Move", "", SC_MOVE, !maximized},
+        {"&Size", "", SC_SIZE, !icon && !maximized && (w.style & WS_THICKFRAME) != 0},
         {"Mi&nimize", "", SC_MINIMIZE, !icon && (w.style & WS_MINIMIZEBOX) != 0},
         {"Ma&ximize", "", SC_MAXIMIZE, !maximized && (w.style & WS_MAXIMIZEBOX) != 0},
         {nullptr, "", 0, false},
