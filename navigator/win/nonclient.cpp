@@ -1,12 +1,13 @@
 // The non-client area of top-level windows on the layer's own Windows screen,
 // as Windows 3.1 drew and handled it: WM_NCCALCSIZE, WM_NCHITTEST,
-// WM_NCPAINT and WM_NCACTIVATE; presses on the caption, the system-menu box
-// and the buttons; moving with the outline; minimised windows as icons along
-// the bottom of the screen; Alt+Space, Alt+Tab and Alt+Esc.
+// WM_NCPAINT and WM_NCACTIVATE; presses on the caption, the system-menu box,
+// the buttons and the frame; the system commands (maximising among them);
+// minimised windows as icons along the bottom of the screen; Alt+Space,
+// Alt+Tab and Alt+Esc. The loops that follow the mouse are in
+// window_tracking.cpp.
 #include "nonclient.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 
 namespace win {
@@ -18,7 +19,6 @@ constexpr int kThickFrame = 4;    // WS_THICKFRAME: black, two of the border col
 constexpr int kButton = 18;       // the system-menu box and the caption buttons, square
 constexpr int kIconSlot = 77;     // the spacing of icons along the bottom of the screen
 constexpr int kIconFromBottom = 56;
-constexpr int kMoveStep = 8;      // pixels an arrow key moves the outline
 
 bool has_caption(DWORD s) { return (s & WS_CAPTION) == WS_CAPTION; }
 bool modal_frame(DWORD s) { return (s & DS_MODALFRAME) || ((s & WS_DLGFRAME) && !(s & WS_BORDER)); }
@@ -90,18 +90,6 @@ void paint_menu_box(HDC dc, const RECT& r) {
     FrameSolid(dc, RECT{r.left + 3, cy - 1, r.right - 3, cy + 2}, kWindowFrame);
 }
 
-// The caption button held down with the mouse (HTMINBUTTON or HTMAXBUTTON)
-// and its window, while the mouse is over it.
-struct PressedButton {
-    HWND hwnd = 0;
-    LRESULT hit = 0;
-};
-
-PressedButton& pressed() {
-    static PressedButton p;
-    return p;
-}
-
 // A caption button: raised grey, with an arrow down (minimise) or up; held
 // down, its shadow goes to the top left and the arrow a pixel down right.
 enum class Glyph { minimize, maximize, restore };
@@ -154,7 +142,7 @@ void paint_frame(Window& w) {
         FillSolid(dc, p.band, active ? kActiveCaption : kInactiveCaption);
         line(dc, p.band.left, p.band.bottom, p.band.right, p.band.bottom + 1, kWindowFrame);
         if (w.style & WS_SYSMENU) paint_menu_box(dc, p.menu_box);
-        const PressedButton& held = pressed();
+        const HeldButton& held = HeldCaptionButton();
         const bool mine = held.hwnd == w.hwnd;
         const Glyph max = (w.style & WS_MAXIMIZE) ? Glyph::restore : Glyph::maximize;
         if (w.style & WS_MAXIMIZEBOX) paint_button(dc, p.max_box, max, mine && held.hit == HTMAXBUTTON);
@@ -204,50 +192,6 @@ LRESULT hit_test(const Window& w, POINT p) {
     return HTNOWHERE;
 }
 
-// ---------------------------------------------------------- caption buttons
-
-// As in Windows: a caption button pressed with the mouse shows held down
-// while the mouse stays over it, and acts when it is released there.
-void track_button(HWND hwnd, LRESULT hit, WPARAM command) {
-    Desktop& desktop = TheDesktop();
-    auto show = [&](bool down) {
-        Window* w = FindWindow(hwnd);
-        if (!w) return;
-        pressed() = down ? PressedButton{hwnd, hit} : PressedButton{};
-        w->frame_stale = true;
-    };
-    show(true);
-    bool over = true, pass_on = false;
-    DesktopEvent e;
-    for (;;) {
-        PresentPending();
-        if (!desktop.wait_event(e, -1)) {
-            over = false;
-            break;
-        }
-        if (e.kind == DesktopEvent::Kind::close) {
-            over = false;
-            pass_on = true;
-            break;
-        }
-        if (e.kind != DesktopEvent::Kind::mouse_move && e.kind != DesktopEvent::Kind::mouse_up) continue;
-        Window* w = FindWindow(hwnd);
-        Window* ew = WindowOfDesktopId(e.window);
-        if (!w) break;
-        bool now_over = false;
-        if (ew) {
-            RECT origin = WindowFrame(*ew);
-            now_over = hit_test(*w, POINT{origin.left + e.x, origin.top + e.y}) == hit;
-        }
-        if (now_over != over) show(now_over);
-        over = now_over;
-        if (e.kind == DesktopEvent::Kind::mouse_up) break;
-    }
-    show(false);
-    if (over && FindWindow(hwnd)) SendMessage(hwnd, WM_SYSCOMMAND, command, 0);
-    if (pass_on) TranslateDesktopEvent(e);
-}
-
 // --------------------------------------------------------------- maximising
 
 // The client areas maximised windows go back to.
@@ -256,11 +200,6 @@ std::map<HWND, RECT>& restored_rects() {
     return r;
 }
 
-// Where icons were moved to (their corners); the others take their slots.
-std::map<HWND, POINT>& icon_places() {
-    static std::map<HWND, POINT> p;
-    return p;
-}
 
 // As Windows 3.1 maximised a window: its caption and client area fill the
 // screen, the frame's border lies just past the screen's edges.
@@ -292,158 +231,6 @@ void restore(HWND hwnd) {
     RECT r = it->second;
     restored_rects().erase(it);
     MoveWindow(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
-}
-
-// ------------------------------------------------------- moving and sizing
-
-// The edges of the frame a move or a size drags: all four for a move.
-constexpr int kLeftEdge = 1, kTopEdge = 2, kRightEdge = 4, kBottomEdge = 8, kAllEdges = 15;
-
-// The edges that a press on a part of the thick frame drags (SC_SIZE's low
-// bits are that part's HT code less HTLEFT, plus one).
-int edges_of(LRESULT hit) {
-    switch (hit) {
-        case HTLEFT: return kLeftEdge;
-        case HTRIGHT: return kRightEdge;
-        case HTTOP: return kTopEdge;
-        case HTBOTTOM: return kBottomEdge;
-        case HTTOPLEFT: return kTopEdge | kLeftEdge;
-        case HTTOPRIGHT: return kTopEdge | kRightEdge;
-        case HTBOTTOMLEFT: return kBottomEdge | kLeftEdge;
-        case HTBOTTOMRIGHT: return kBottomEdge | kRightEdge;
-        default: return 0;
-    }
-}
-
-// The start's edges moved by dx, dy; a sized frame keeps room for its
-// caption's boxes and a line of client.
-RECT dragged(const RECT& start, int edges, int dx, int dy) {
-    RECT r = start;
-    if (edges & kLeftEdge) r.left += dx;
-    if (edges & kRightEdge) r.right += dx;
-    if (edges & kTopEdge) r.top += dy;
-    if (edges & kBottomEdge) r.bottom += dy;
-    if (edges == kAllEdges) return r;
-    constexpr int kMinWidth = 4 * kButton, kMinHeight = 2 * kButton;
-    if (r.right - r.left < kMinWidth) {
-        if (edges & kLeftEdge) r.left = r.right - kMinWidth;
-        else r.right = r.left + kMinWidth;
-    }
-    if (r.bottom - r.top < kMinHeight) {
-        if (edges & kTopEdge) r.top = r.bottom - kMinHeight;
-        else r.bottom = r.top + kMinHeight;
-    }
-    return r;
-}
-
-// Windows 3.1's move and size: the window stays where it is while an outline
-// of it follows the mouse (or the arrow keys); Enter or the release puts the
-// window there, Esc leaves it. A moved window's pixels move with it: nothing
-// of it is painted again, the screen shows again only what it uncovers. A
-// size by the keyboard takes its edge from the first arrow key.
-void track_frame(HWND hwnd, int edges, bool by_mouse, POINT press) {
-    Window* w = FindWindow(hwnd);
-    if (!w || (w->style & WS_MAXIMIZE) || (w->minimized && edges != kAllEdges)) return;
-    Desktop& desktop = TheDesktop();
-    const RECT start = WindowFrame(*w);
-    RECT outline = start;
-    int dx = 0, dy = 0;
-    auto show = [&] {
-        outline = dragged(start, edges, dx, dy);
-        DesktopRect r = desktop_rect(outline);
-        desktop.show_outline(&r);
-    };
-    auto follow = [&](const DesktopEvent& e) {
-        Window* ew = WindowOfDesktopId(e.window);
-        if (!ew) return;
-        RECT origin = WindowFrame(*ew);
-        dx = origin.left + e.x - press.x;
-        dy = origin.top + e.y - press.y;
-    };
-    auto key = [&](int edge, int x, int y) {
-        if (!edges) edges = edge;
-        dx += x;
-        dy += y;
-    };
-    show();
-    bool done = false, apply = false, pass_on = false;
-    DesktopEvent e;
-    while (!done) {
-        PresentPending();
-        if (!desktop.wait_event(e, -1)) break;
-        using K = DesktopEvent::Kind;
-        switch (e.kind) {
-            case K::mouse_move:
-                if (by_mouse) follow(e);
-                break;
-            case K::mouse_up:
-                if (by_mouse) follow(e);
-                done = apply = true;
-                break;
-            case K::mouse_down:
-                if (!by_mouse) done = apply = true;
-                break;
-            case K::key_down:
-                switch (e.virtual_key) {
-                    case VK_LEFT: key(kLeftEdge, -kMoveStep, 0); break;
-                    case VK_RIGHT: key(kRightEdge, kMoveStep, 0); break;
-                    case VK_UP: key(kTopEdge, 0, -kMoveStep); break;
-                    case VK_DOWN: key(kBottomEdge, 0, kMoveStep); break;
-                    case VK_RETURN: done = apply = true; break;
-                    case VK_ESCAPE: done = true; break;
-                    default: break;
-                }
-                break;
-            case K::close: done = pass_on = true; break;
-            default: break;
-        }
-        if (done) outline = dragged(start, edges, dx, dy);
-        else show();
-    }
-    desktop.show_outline(nullptr);
-    w = FindWindow(hwnd);
-    const bool moved = outline.left != start.left || outline.top != start.top;
-    const bool sized = outline.right - outline.left != start.right - start.left ||
-                       outline.bottom - outline.top != start.bottom - start.top;
-    if (w && apply && moved && w->minimized) {
-        icon_places()[hwnd] = POINT{outline.left, outline.top};
-        if (w->desktop_id) desktop.move_window(w->desktop_id, desktop_rect(WindowFrame(*w)));
-    } else if (w && apply && sized) {
-        RECT c = ClientWithinFrame(w->style, outline);
-        MoveWindow(hwnd, c.left, c.top, c.right - c.left, c.bottom - c.top, TRUE);
-    } else if (w && apply && moved) {
-        OffsetRectBy(w->rect, outline.left - start.left, outline.top - start.top);
-        if (w->desktop_id) desktop.move_window(w->desktop_id, desktop_rect(WindowFrame(*w)));
-        SendMessage(hwnd, WM_MOVE, 0, MAKELONG(static_cast<WORD>(w->rect.left), static_cast<WORD>(w->rect.top)));
-    }
-    if (pass_on) TranslateDesktopEvent(e);
-}
-
-// A press on an icon: dragged, it moves the icon; released where it was
-// pressed, it opens the icon's system menu (where a second press soon after
-// restores the window).
-void icon_press(HWND hwnd, POINT press) {
-    Desktop& desktop = TheDesktop();
-    const uint64_t time = desktop.now_ms();
-    constexpr int kDragStart = 3;  // pixels the mouse moves before the icon does
-    DesktopEvent e;
-    for (;;) {
-        PresentPending();
-        if (!desktop.wait_event(e, -1)) return;
-        Window* ew = WindowOfDesktopId(e.window);
-        if (e.kind == DesktopEvent::Kind::mouse_up) break;
-        if (e.kind == DesktopEvent::Kind::close) {
-            TranslateDesktopEvent(e);
-            return;
-        }
-        if (e.kind != DesktopEvent::Kind::mouse_move || !ew) continue;
-        RECT origin = WindowFrame(*ew);
-        if (std::abs(origin.left + e.x - press.x) >= kDragStart || std::abs(origin.top + e.y - press.y) >= kDragStart) {
-            track_frame(hwnd, kAllEdges, true, press);
-            return;
-        }
-    }
-    if (FindWindow(hwnd)) TrackSystemMenu(hwnd, false, time);
 }
 
 // -------------------------------------------------------------- switching
@@ -524,7 +311,7 @@ RECT ClientWithinFrame(DWORD style, const RECT& frame) {
 }
 
 RECT IconRect(const Window& w) {
-    if (auto it = icon_places().find(w.hwnd); it != icon_places().end())
+    if (auto it = IconPlaces().find(w.hwnd); it != IconPlaces().end())
         return RECT{it->second.x, it->second.y, it->second.x + 32, it->second.y + 32};
     int slot = 0;
     for (HWND h : TopLevelOrder()) {
@@ -631,11 +418,11 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
         case WM_NCLBUTTONDOWN:
             switch (wParam) {
                 case HTCAPTION:
-                    if (w->minimized) icon_press(hwnd, at);
+                    if (w->minimized) TrackIconPress(hwnd, at);
                     else SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
                     break;
                 case HTSYSMENU: SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam); break;
-                case HTMINBUTTON: track_button(hwnd, HTMINBUTTON, SC_MINIMIZE); break;
+                case HTMINBUTTON: TrackCaptionButton(hwnd, HTMINBUTTON, SC_MINIMIZE); break;
                 case HTLEFT:
                 case HTRIGHT:
                 case HTTOP:
@@ -647,7 +434,7 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
                     SendMessage(hwnd, WM_SYSCOMMAND, static_cast<WPARAM>(SC_SIZE + (wParam - HTLEFT + 1)), lParam);
                     break;
                 case HTMAXBUTTON:
-                    track_button(hwnd, HTMAXBUTTON, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE);
+                    TrackCaptionButton(hwnd, HTMAXBUTTON, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE);
                     break;
                 default: break;
             }
@@ -663,10 +450,10 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
             return true;
         case WM_SYSCOMMAND:
             switch (wParam & 0xFFF0) {
-                case SC_MOVE: track_frame(hwnd, kAllEdges, (wParam & 0x000F) == HTCAPTION, at); return true;
+                case SC_MOVE: TrackFrame(hwnd, kAllEdges, (wParam & 0x000F) == HTCAPTION, at); return true;
                 case SC_SIZE: {
                     const int part = wParam & 0x000F;  // 0 from the menu
-                    if (w->style & WS_THICKFRAME) track_frame(hwnd, part ? edges_of(HTLEFT + part - 1) : 0, part != 0, at);
+                    if (w->style & WS_THICKFRAME) TrackFrame(hwnd, part ? EdgesOfHit(HTLEFT + part - 1) : 0, part != 0, at);
                     return true;
                 }
                 case SC_MINIMIZE:
@@ -687,9 +474,9 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
         case WM_NCDESTROY:
             // Nothing of a window that goes may stay for one given its handle later.
             restored_rects().erase(hwnd);
-            icon_places().erase(hwnd);
+            IconPlaces().erase(hwnd);
             if (last_press().hwnd == hwnd) last_press() = LastPress{};
-            if (pressed().hwnd == hwnd) pressed() = PressedButton{};
+            if (HeldCaptionButton().hwnd == hwnd) HeldCaptionButton() = HeldButton{};
             return false;
         default: return false;
     }

@@ -5,6 +5,8 @@
 // List, and switching between windows. On a desktop that draws frames every hook here does
 // nothing and the non-client area is empty, as it always was.
 #pragma once
+#include <map>
+
 #include "user.h"
 
 namespace win {
@@ -37,6 +39,26 @@ bool NonClientMouse(const DesktopEvent& e);
 bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 // The window manager's part: a top-level window goes below all others.
 void SendToBottom(HWND top);
+
+// The loops that follow the mouse or the keys (window_tracking.cpp). A
+// caption button held down sends its command when released over it;
+// a frame's edges (all four: a move) follow the mouse from the press, or
+// the arrow keys (a size by the keys with no edge yet takes it from the
+// first one); a press on an icon drags it, or opens its menu on release.
+constexpr int kLeftEdge = 1, kTopEdge = 2, kRightEdge = 4, kBottomEdge = 8, kAllEdges = 15;
+int EdgesOfHit(LRESULT hit);  // the edges a press on a part of a thick frame drags
+void TrackCaptionButton(HWND hwnd, LRESULT hit, WPARAM command);
+void TrackFrame(HWND hwnd, int edges, bool by_mouse, POINT press);
+void TrackIconPress(HWND hwnd, POINT press);
+// What they leave for the painting and the icons: the button held down (and
+// its window), and where icons were put (their corners; the others take
+// their slots).
+struct HeldButton {
+    HWND hwnd = 0;
+    LRESULT hit = 0;
+};
+HeldButton& HeldCaptionButton();
+std::map<HWND, POINT>& IconPlaces();
 
 // The system menu of a top-level window (system_menu.cpp): opened at the
 // screen point below its box (or above its icon); runs until an item is
