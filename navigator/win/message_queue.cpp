@@ -61,14 +61,7 @@ HWND child_at(HWND parent, POINT p) {
 
 LPARAM point_param(int x, int y) { return MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
-Window* top_of_event(uint32_t desktop_id) {
-    if (!desktop_id) return nullptr;
-    for (HWND h : TopLevelOrder()) {
-        Window* w = FindWindow(h);
-        if (w && w->desktop_id == desktop_id) return w;
-    }
-    return nullptr;
-}
+Window* top_of_event(uint32_t desktop_id) { return WindowOfDesktopId(desktop_id); }
 
 // The topmost enabled window owned, directly or not, by a disabled one.
 Window* modal_over(HWND disabled) {
