@@ -22,9 +22,9 @@
 
 #include "glyphs.h"
 #include "key_decoder.h"
-#include "terminal_type.h"
 #include "keyboard.h"
 #include "machine.h"
+#include "terminal_type.h"
 
 namespace front {
 
@@ -93,6 +93,7 @@ void write_stderr(const char* text) { write_all_fd(STDERR_FILENO, text, std::str
 [[noreturn]] void on_terminate() {
     restore_terminal_now();
     const char* what = "internal error (terminated)";
+    const char* detail = "";
     int status = EX_SOFTWARE;
     if (std::exception_ptr e = std::current_exception()) {
         try {
@@ -101,13 +102,15 @@ void write_stderr(const char* text) { write_all_fd(STDERR_FILENO, text, std::str
             what = "out of memory";
             status = EX_OSERR;
         } catch (const std::exception& x) {
-            write_stderr("vektab: internal error: ");
-            what = x.what();
+            what = "internal error: ";
+            detail = x.what();
         } catch (...) {
+            what = "internal error (an unknown exception)";
         }
     }
     write_stderr("vektab: ");
     write_stderr(what);
+    write_stderr(detail);
     write_stderr("\n");
     ::_exit(status);
 }

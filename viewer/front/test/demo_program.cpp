@@ -11,11 +11,13 @@
 //   y        the same control bytes on standard output, then exit status 6
 //   m        ask the host for 1 GiB (under a ulimit: the host out of memory)
 //   t        std::terminate, as a fault inside the machine would
+//   e        an exception that nobody catches
 //   Esc      clear the screen, a farewell line at row 0 column 2, status 0
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 #include "bios.h"
 #include "dos.h"
@@ -104,6 +106,8 @@ int dos_main(int argc, char** argv) {
             put(4, 0, 0x07, "allocated");
         } else if ((k & 0xFF) == 't') {
             std::terminate();
+        } else if ((k & 0xFF) == 'e') {
+            throw std::runtime_error("a fault of the demo");
         } else if ((k & 0xFF) == 'x') {
             dos::printf("\n%s: %s\n", "demo", "Invalid data format");
             dos::exit(5);

@@ -120,6 +120,12 @@ wait_for '^EXIT=70$'
 on_screen '^vektab: internal error \(terminated\)$' || fail "std::terminate said nothing"
 on_screen '^DEMO' && fail "std::terminate left the demo's screen showing"
 check_sane
+tm send-keys -t t "clear; ./demo; echo EXIT=\$?" Enter
+wait_for '^DEMO'
+tm send-keys -t t e
+wait_for '^EXIT=70$'
+on_screen '^vektab: internal error: a fault of the demo$' || fail "an uncaught exception said nothing"
+check_sane
 if [ "$build" = plain ]; then  # the sanitizers need more address space than any small limit
     section="out of memory"
     tm send-keys -t t "clear; (ulimit -v 200000; exec ./demo); echo EXIT=\$?" Enter
