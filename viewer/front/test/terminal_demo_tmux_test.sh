@@ -111,29 +111,24 @@ on_screen '^\[←\]0;owned\|←\[31mred\|¢2J\|←c\|♫⌂\]$' || fail "standar
 [ "$(tm display -p -t t '#{pane_title}')" = "$title" ] || fail "standard output changed the terminal's title"
 check_sane
 
-# --- std::terminate and the host out of memory ------------------------------
+# --- std::terminate, an uncaught exception, the host out of memory ---------
+# Each gives the terminal back, says what happened and exits with a status
+# of its own.
 section="terminate"
-tm send-keys -t t "clear; ./demo; echo EXIT=\$?" Enter
-wait_for '^DEMO'
-tm send-keys -t t t
-wait_for '^EXIT=70$'
-on_screen '^vektab: internal error \(terminated\)$' || fail "std::terminate said nothing"
-on_screen '^DEMO' && fail "std::terminate left the demo's screen showing"
-check_sane
-tm send-keys -t t "clear; ./demo; echo EXIT=\$?" Enter
-wait_for '^DEMO'
-tm send-keys -t t e
-wait_for '^EXIT=70$'
-on_screen '^vektab: internal error: a fault of the demo$' || fail "an uncaught exception said nothing"
-check_sane
+way_out() {  # key status message [command]
+    local key=$1 status=$2 message=$3 command=${4:-./demo}
+    tm send-keys -t t "clear; $command; echo EXIT=\$?" Enter
+    wait_for '^DEMO'
+    tm send-keys -t t "$key"
+    wait_for "^EXIT=$status\$"
+    on_screen "$message" || fail "key $key did not say: $message"
+    on_screen '^DEMO' && fail "key $key left the demo's screen showing"
+    check_sane
+}
+way_out t 70 '^vektab: internal error \(terminated\)$'
+way_out e 70 '^vektab: internal error: a fault of the demo$'
 if [ "$build" = plain ]; then  # the sanitizers need more address space than any small limit
     section="out of memory"
-    tm send-keys -t t "clear; (ulimit -v 200000; exec ./demo); echo EXIT=\$?" Enter
-    wait_for '^DEMO'
-    tm send-keys -t t m
-    wait_for '^EXIT=71$'
-    on_screen '^vektab: out of memory$' || fail "running out of memory said nothing"
-    on_screen '^DEMO' && fail "running out of memory left the demo's screen showing"
-    check_sane
+    way_out m 71 '^vektab: out of memory$' "(ulimit -v 200000; exec ./demo)"
 fi
 echo PASS
