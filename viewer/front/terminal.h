@@ -29,9 +29,10 @@ public:
     // nobody catches or std::terminate gives the terminal back and exits
     // with EX_OSERR (out of memory) or EX_SOFTWARE (70), saying which.
     int start(std::string& error);
-    // Gives the terminal back, then prints what the program wrote to
-    // standard output since it last waited for a key (the farewell line, a
-    // fatal message), so that it can still be read. Safe to call twice.
+    // Gives the terminal back in its own colours, then prints what the
+    // program wrote to standard output since it last waited for a key (the
+    // farewell line, a fatal message), as the PC's teletype showed it, so
+    // that it can still be read. Safe to call twice.
     void stop();
 
     pc::ScreenSize screen_size() override;

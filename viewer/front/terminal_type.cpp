@@ -26,7 +26,8 @@ int check_terminal_type(std::string& error) {
     bool addressable = cup && cup != reinterpret_cast<const char*>(-1) && *cup && tigetflag("hc") <= 0;
     del_curterm(cur_term);
     if (!addressable) {
-        error = "the terminal \"" + std::string(term) + "\" (TERM) cannot move its cursor, as the viewer needs";
+        error = "the terminal \"" + std::string(term) +
+                "\" (TERM) cannot move its cursor; the viewer needs one that can";
         return EX_CONFIG;
     }
     return 0;
