@@ -5,7 +5,6 @@
 
 #include <climits>
 #include <cstdio>
-#include <exception>
 #include <string>
 
 #include "host/dos_path.h"
@@ -28,20 +27,15 @@ std::string own_dos_path(const char* argv0) {
 int main(int, char** argv) {
     front::Terminal terminal;
     std::string error;
-    if (!terminal.start(error)) {
+    if (int failed = terminal.start(error)) {
         std::fprintf(stderr, "vektab: %s\n", error.c_str());
-        return 1;
+        return failed;
     }
     pc::MachineOptions options;
     options.program_path = own_dos_path(argv[0]);
-    int status;
-    try {
-        status = pc::run_program(terminal, options);
-    } catch (const std::exception& e) {
-        terminal.stop();
-        std::fprintf(stderr, "vektab: %s\n", e.what());
-        return 70;
-    }
+    // An exception out of the run (the host out of memory) goes to the
+    // terminal's terminate handler, which gives the terminal back.
+    int status = pc::run_program(terminal, options);
     terminal.stop();
     return status & 0xFF;
 }
