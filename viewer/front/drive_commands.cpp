@@ -122,11 +122,12 @@ std::string CommandReader::run(std::string_view line) {
         return ok;
     }
     if (command == "wait") {
+        const char* needs = "wait needs one number of milliseconds";
         std::vector<std::string_view> w = words(rest);
-        if (w.size() != 1 || w[0].size() > 9) return error_answer("wait needs one number of milliseconds");
+        if (w.size() != 1 || w[0].size() > 9) return error_answer(needs);
         uint64_t ms = 0;
         for (char c : w[0]) {
-            if (!std::isdigit(static_cast<unsigned char>(c))) return error_answer("wait needs one number of milliseconds");
+            if (!std::isdigit(static_cast<unsigned char>(c))) return error_answer(needs);
             ms = ms * 10 + static_cast<uint64_t>(c - '0');
         }
         console_.wait(ms);
