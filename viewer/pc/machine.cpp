@@ -152,10 +152,10 @@ void present() {
     bool mono = written_since_seen(mono_text_segment, seen_mono);
     if (!colour && !mono && presented) return;
     uint16_t active = active_segment();
+    uint16_t other = active == mono_text_segment ? colour_text_segment : mono_text_segment;
     bool active_written = active == mono_text_segment ? mono : colour;
-    bool other_written = active == mono_text_segment ? colour : mono;
     if (active_written) shown_segment = active;
-    else if (other_written) shown_segment = active == mono_text_segment ? colour_text_segment : mono_text_segment;
+    else if (colour || mono) shown_segment = other;
     presented = true;
     the_console->present(displayed_cells(), rows, columns, displayed_adapter());
 }
