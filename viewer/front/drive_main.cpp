@@ -8,18 +8,20 @@
 // What the program writes to standard output is passed on as
 // {"stdout": "..."} lines. At the end the driver prints {"exit": N} and exits
 // with N. When standard input ends while the program still waits for input,
-// the program is stopped and the status is 124.
+// the program is stopped and the status is 124. A command line longer than
+// front::max_command_bytes is answered with an error and skipped, read in
+// pieces and never held whole.
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string>
 
 #include "drive_commands.h"
 #include "host/dos_path.h"
+#include "line_reader.h"
 #include "machine.h"
 #include "scripted_console.h"
 
@@ -88,11 +90,17 @@ int main(int argc, char** argv) {
         std::fputc('\n', stdout);
         std::fflush(stdout);
     };
-    console.on_idle = [&reader](pc::ScriptedConsole& c) {
+    front::LineReader commands(STDIN_FILENO, front::max_command_bytes);
+    console.on_idle = [&reader, &commands](pc::ScriptedConsole& c) {
         std::string line;
         while (c.script_empty()) {
-            if (!std::getline(std::cin, line)) return false;
-            std::string answer = reader.run(line);
+            front::LineReader::Result got = commands.next(line);
+            if (got == front::LineReader::Result::end) return false;
+            std::string answer = got == front::LineReader::Result::line
+                                     ? reader.run(line)
+                                     : front::error_answer("command longer than " +
+                                                           std::to_string(front::max_command_bytes) +
+                                                           " bytes: skipped");
             if (!answer.empty()) {
                 std::fwrite(answer.data(), 1, answer.size(), stdout);
                 std::fputc('\n', stdout);

@@ -318,7 +318,10 @@ short Terminal::pair_for(int fg, int bg) {
 }
 
 void Terminal::draw_cell(int row, int col, uint8_t ch, uint8_t attr) {
-    CellStyle st = style_of(attr, depth_);
+    // The monochrome adapter's cells follow its own rules on any terminal;
+    // the colour adapter's are shown in the colours the terminal has.
+    Depth depth = adapter_ == pc::Adapter::monochrome ? Depth::mono : depth_;
+    CellStyle st = style_of(attr, depth);
     wchar_t text[2] = {st.invisible ? L' ' : static_cast<wchar_t>(glyph(ch, utf8_)), 0};
     attr_t a = A_NORMAL;
     if (st.bold) a |= A_BOLD;
@@ -326,7 +329,7 @@ void Terminal::draw_cell(int row, int col, uint8_t ch, uint8_t attr) {
     if (st.reverse) a |= A_REVERSE;
     if (st.blink) a |= A_BLINK;
     cchar_t cc;
-    setcchar(&cc, text, a, pair_for(st.fg, st.bg), nullptr);
+    setcchar(&cc, text, a, depth == Depth::mono ? 0 : pair_for(st.fg, st.bg), nullptr);
     mvadd_wch(row, col, &cc);
 }
 
@@ -342,7 +345,7 @@ void Terminal::take_resize() {
     erase();
     shadow_valid_ = false;
     notice_shown_ = false;
-    if (last_cells_) present(last_cells_, rows_, cols_);
+    if (last_cells_) present(last_cells_, rows_, cols_, adapter_);
 }
 
 void Terminal::show_too_small() {
@@ -362,9 +365,13 @@ void Terminal::show_too_small() {
     refresh();
 }
 
-void Terminal::present(const uint8_t* cells, uint16_t rows, uint16_t columns) {
+void Terminal::present(const uint8_t* cells, uint16_t rows, uint16_t columns, pc::Adapter adapter) {
     if (!started_) return;
     last_cells_ = cells;
+    if (adapter != adapter_) {
+        adapter_ = adapter;
+        shadow_valid_ = false;
+    }
     if (rows != rows_ || columns != cols_) {
         rows_ = rows;
         cols_ = columns;

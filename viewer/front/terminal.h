@@ -36,7 +36,7 @@ public:
     void stop();
 
     pc::ScreenSize screen_size() override;
-    void present(const uint8_t* cells, uint16_t rows, uint16_t columns) override;
+    void present(const uint8_t* cells, uint16_t rows, uint16_t columns, pc::Adapter adapter) override;
     bool wait_input(int timeout_ms) override;
     uint64_t now_ms() override;
     void write_stdout(const char* text, size_t length) override;
@@ -57,6 +57,7 @@ private:
     bool notice_shown_ = false;     // the terminal is too small, and says so
     uint16_t rows_ = 0, cols_ = 0;
     const uint8_t* last_cells_ = nullptr;
+    pc::Adapter adapter_ = pc::Adapter::colour;  // whose attribute rules the cells follow
     std::vector<short> pairs_;      // fg * 256 + bg -> colour pair, 0 when not yet made
     short next_pair_ = 1;
     std::string input_;             // bytes read and not yet decoded

@@ -32,13 +32,13 @@ void set_cursor(uint8_t page, uint16_t row, uint16_t col) {
 }
 
 uint8_t* cell(uint16_t row, uint16_t col) {
-    return memory() + linear_address(displayed_segment(),
+    return memory() + linear_address(active_segment(),
                                      static_cast<uint16_t>((row * screen_columns() + col) * 2));
 }
 
 void scroll_up() {
     uint16_t rows = screen_rows(), cols = screen_columns();
-    uint8_t* base = memory() + linear_address(displayed_segment(), 0);
+    uint8_t* base = memory() + linear_address(active_segment(), 0);
     size_t row_bytes = static_cast<size_t>(cols) * 2;
     // The new bottom row takes the attribute that stood at the cursor's row.
     uint8_t attr = base[(rows - 1) * row_bytes + 1];

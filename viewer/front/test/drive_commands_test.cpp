@@ -72,6 +72,26 @@ TEST_F(Commands, BadCommandsAnswerAnErrorAndQueueNothing) {
     EXPECT_EQ(reader.run("   \r"), "");
 }
 
+TEST_F(Commands, AnswersAreUtf8WhateverTheBytesOfTheCommand) {
+    // Bytes that are not UTF-8 are quoted as U+FFFD (EF BF BD), one for each
+    // run that could have begun a character.
+    struct Case {
+        std::string line;
+        std::string answer;
+    } cases[] = {
+        {"fly \xff", "{\"error\": \"unknown command: fly \xef\xbf\xbd\"}"},
+        {"\xc3\xa9t\xc3", "{\"error\": \"unknown command: \xc3\xa9t\xef\xbf\xbd\"}"},
+        {"x\xe2\x96y", "{\"error\": \"unknown command: x\xef\xbf\xbdy\"}"},
+        {"x\xed\xa0\x80", "{\"error\": \"unknown command: x\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\"}"},
+        {"key Down \xc0\xaf", "{\"error\": \"unknown key: \xef\xbf\xbd\xef\xbf\xbd\"}"},
+        {"key \x1b[A", "{\"error\": \"unknown key: \\u001b[A\"}"},
+        {"a\"b\\", "{\"error\": \"unknown command: a\\\"b\\\\\"}"},
+        {"type \xc0\x81", "{\"error\": \"text has characters outside code page 437\"}"},  // an overlong 'A'
+    };
+    for (const auto& c : cases) EXPECT_EQ(reader.run(c.line), c.answer) << c.line;
+    EXPECT_TRUE(console.script_empty());
+}
+
 TEST_F(Commands, WaitLetsVirtualTimePass) {
     EXPECT_EQ(reader.run("wait 300"), "{\"ok\": true}");
     console.key(0x1C0D);

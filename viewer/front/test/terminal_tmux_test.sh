@@ -133,12 +133,19 @@ wait_for '^Thank you for using VEKTAB version 1.6 !!$'
 check_sane
 
 # --- no colours: the monochrome adapter ------------------------------------
-# A fresh configuration, so that the segment is detected from the mode (the
-# one written by the colour runs names the colour adapter).
+# The configuration the colour runs wrote names the colour adapter: the
+# viewer draws there and is seen all the same. A fresh one is written with
+# the segment of the mode, the monochrome adapter's.
 section=monochrome
-rm -f "$work"/[vV][eE][kK][tT][aA][bB].[iI][nN][iI]
+grep -i '^VIDEO_SEG *= 0xB800' "$work"/vektab.INI >/dev/null || fail "the colour runs did not give segment B800"
 start_shell 80 25 vt100
 tm send-keys -t t "./vektab; echo EXIT=\$?" Enter
+wait_for '^INT AH AL +Description +Press F1 for help'
+wait_row 5 '^ [0-9A-F]{2} [0-9A-F-]{2} [0-9A-F-]{2} .> ' "the colour adapter's list is not shown"
+tm send-keys -t t Escape
+wait_for '^EXIT=0$'
+rm -f "$work"/[vV][eE][kK][tT][aA][bB].[iI][nN][iI]
+tm send-keys -t t "clear; ./vektab; echo EXIT=\$?" Enter
 wait_for '^INT AH AL'
 grep -i '^VIDEO_SEG *= 0xB000' "$work"/vektab.INI >/dev/null || fail "mode 7 did not give segment B000"
 tm send-keys -t t Escape
@@ -178,9 +185,9 @@ check_sane
 
 # --- a terminal smaller than the viewer's screen ---------------------------
 # A notice that names both sizes; keys still reach the viewer; the screen
-# once the terminal is large enough.
+# once the terminal is large enough. The configuration still names the
+# monochrome adapter, on a terminal with colours: the viewer is seen there too.
 section=small
-rm -f "$work"/vektab.INI  # it names the monochrome adapter now
 start_shell 60 4 xterm-256color
 size=$(pane_size)
 tm send-keys -t t "./vektab; echo EXIT=\$?" Enter
