@@ -56,11 +56,15 @@ void read_configuration() {
     if (make_path(path, path_size, program_drive, program_dir, "vektab", ".INI") != 0)
         path_too_long(8, program_drive, program_dir, "vektab", ".INI");
     dos::FILE* f = dos::fopen(path, "rt");
-    if (!f) {
+    if (!f && dos::access(path, 0) == 0) {
         // A file that is there but cannot be read (no read permission, a
         // directory of that name) holds the user's settings or is not ours:
-        // it is not replaced by the default file.
-        if (dos::access(path, 0) == 0) fatal_error(8, path);
+        // it is not replaced by the default file. One that another start
+        // has just written in place of none is read.
+        f = dos::fopen(path, "rt");
+        if (!f) fatal_error(8, path);
+    }
+    if (!f) {
         write_default_configuration(path);
         return;
     }
@@ -69,7 +73,13 @@ void read_configuration() {
 }
 
 void write_default_configuration(const char* path) {
-    dos::FILE* f = dos::fopen(path, "wt");
+    // Written under a name of its own beside it and put in place whole, so
+    // that another start at the same moment never reads half a file.
+    char drive[part_size], dir[part_size], name[part_size], ext[part_size];
+    split_path(path, drive, dir, name, ext);
+    char temporary[path_size];
+    if (make_path(temporary, path_size, drive, dir, "", "") != 0) return;
+    dos::FILE* f = dos::create_unique(temporary, path_size, "wt");
     if (!f) return;
     dos::fprintf(f, "; VEKTAB.INI - default configuration file for VEKTAB.EXE\n");
     dos::fprintf(f, "; All attributes must be in two-digit hex format, preceded by 0x,\n");
@@ -94,7 +104,7 @@ void write_default_configuration(const char* path) {
     // A file cut short by a full disk would set the settings of its last,
     // cut line wrongly at the next start (a colour of 0x, black on black):
     // it is removed, and the next start tries again.
-    if (dos::fclose(f) != 0) dos::remove(path);
+    if (dos::fclose(f) != 0 || dos::rename(temporary, path) != 0) dos::remove(temporary);
 }
 
 void parse_configuration(const char* path) {

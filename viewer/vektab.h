@@ -221,6 +221,9 @@ uint16_t format_index_line(char* out, char part_letter, int32_t offset, const ch
 uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header,
                            uint32_t header_length, const char* title_line, uint32_t title_length);
 void build_index();
+// Whether a list file that a build would read now is newer (by the dates DOS
+// keeps) than the index open in `index`.
+bool index_out_of_date(dos::FILE* index);
 
 // ---------------------------------------------------------------- detail listing
 

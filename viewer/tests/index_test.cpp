@@ -181,12 +181,25 @@ TEST_F(IndexBuild, AFullDiskEndsWithError4AndLeavesNoIndex) {
     EXPECT_FALSE(exists("interrup.$$$"));
 }
 
-TEST_F(IndexBuild, ReplacesALeftoverTemporaryFile) {
-    write_file("interrup.$$$", "half an index from a build that was broken off\r\n");
+TEST_F(IndexBuild, WritesThroughNoLinkAndLeavesOtherFilesAlone) {
+    // A link under the name the index was once written under, and links by
+    // names like the layer's own, to a file of the user's, and a file of
+    // another start's build: the build writes none of them.
+    write_file("victim", "the user's file\r\n");
+    std::filesystem::create_symlink(host("victim"), host("interrup.$$$"));
+    write_file("1A2B3C4D", "another start's build, still running\r\n");
+    for (const char* name : {"00000000", "FFFFFFFF", "12345678"})
+        std::filesystem::create_symlink(host("victim"), host(name));
     write_file("INTERRUP.LST", header("A-00----") + "INT 00 - only\r\n");
     EXPECT_EQ(build(), -1);
     EXPECT_EQ(read_file("interrup.idx"), " 00000000  00 -- -- A> only\r\n");
-    EXPECT_FALSE(exists("interrup.$$$"));
+    EXPECT_EQ(read_file("1A2B3C4D"), "another start's build, still running\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(host("interrup.$$$")));
+    EXPECT_EQ(read_file("victim"), "the user's file\r\n");
+    // Nothing of the build is left beside the index.
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_)) ++files;
+    EXPECT_EQ(files, 8u);
 }
 
 }  // namespace
