@@ -565,6 +565,19 @@ const Unusable unusable[] = {
      "key Enter\n", 3, "interrup.lst: Unable to open file for reading", nullptr, nullptr},
     {"saving under the name of a directory", false, true, [](const fs::path& d) { fs::create_directory(d / "SUB"); },
      "key F4\ntype SUB\nkey Enter\nscreen\nkey x\nkey Esc\n", 0, nullptr, "cannot open SUB", nullptr},
+    // Saving a topic onto a file the viewer uses, as the user types it.
+    {"saving over the list", false, true, [](const fs::path&) {},
+     "key F4\ntype Interrup.Lst\nkey Enter\nscreen\nkey x\nkey Esc\n", 0, nullptr,
+     "cannot save over INTERRUP.LST: the viewer uses it",
+     [](const fs::path& d) { EXPECT_EQ(read(d / "INTERRUP.LST"), list_text(60)); }},
+    {"saving over the index", false, true, [](const fs::path&) {},
+     "key F4\ntype .\\INTERRUP.IDX\nkey Enter\nscreen\nkey x\nkey Esc\n", 0, nullptr,
+     "cannot save over INTERRUP.IDX: the viewer uses it",
+     [](const fs::path& d) { EXPECT_EQ(read(d / "interrup.idx").substr(0, 22), " 00000023  00 4C -- D>"); }},
+    {"saving over the settings", false, true, [](const fs::path&) {},
+     "key F4\ntype vektab.ini\nkey Enter\nscreen\nkey x\nkey Esc\n", 0, nullptr,
+     "cannot save over VEKTAB.INI: the viewer uses it",
+     [](const fs::path& d) { EXPECT_EQ(read(d / "vektab.INI").substr(0, 14), "; VEKTAB.INI -"); }},
     // Pipes and devices where files are expected: the same errors, at once
     // (an open of a pipe would wait for a writer, a read of /dev/zero never
     // ends).
