@@ -40,6 +40,23 @@ long convert_number(const char* value) {
     return v;
 }
 
+// After a read that filled the line buffer: whether the rest of the line
+// in the file adds to the value, that is, holds a character other than a
+// blank or a tab before its comment or its end. The file is left where it
+// was, so the rest is still read as a line of its own.
+bool value_goes_on(dos::FILE* f) {
+    const long at = dos::ftell(f);
+    bool more = false;
+    for (int c = dos::fgetc(f); c != EOF && c != '\n' && c != '\r' && c != ';'; c = dos::fgetc(f)) {
+        if (c != ' ' && c != '\t') {
+            more = true;
+            break;
+        }
+    }
+    dos::fseek(f, at, SEEK_SET);
+    return more;
+}
+
 }  // namespace
 
 char* clean_config_line(char* line) {
@@ -114,9 +131,10 @@ void parse_configuration(const char* path) {
     while (dos::fgets(line, config_line_size, f)) {
         size_t length = std::strlen(line);
         // A read that filled the buffer without reaching a line end or a
-        // comment holds only the start of its value.
+        // comment holds only the start of its value when the line goes on
+        // with more of it; a value that ends just there is whole.
         bool value_cut = length == config_line_size - 1u && line[length - 1] != '\n' &&
-                         line[length - 1] != '\r' && !std::strchr(line, ';');
+                         line[length - 1] != '\r' && !std::strchr(line, ';') && value_goes_on(f);
         if (length && (line[length - 1] == '\r' || line[length - 1] == '\n')) line[length - 1] = 0;
         clean_config_line(line);
         if (!line[0]) continue;
