@@ -319,9 +319,10 @@ TEST_F(Faults, TheDiskFillsUpAtTheFirstStart) {
     EXPECT_EQ(r.status, 4);
     EXPECT_NE(r.output.stdout_text().find("INTERRUP.IDX: Unable to open file for writing"), std::string::npos)
         << r.output.stdout_text();
-    EXPECT_FALSE(fs::exists(at("interrup.idx")));
-    EXPECT_FALSE(fs::exists(at("interrup.$$$")));
-    EXPECT_FALSE(fs::exists(at("vektab.INI")));
+    // Nothing at all but the list.
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++files;
+    EXPECT_EQ(files, 1u);
 
     // With room again, the next start writes both and shows the list.
     r = run(dir_, look_and_leave);

@@ -101,7 +101,7 @@ TEST_F(IndexBuild, SingleListGivesBlankPartLettersAndExactBytes) {
     (void)second;
     EXPECT_EQ(read_file("interrup.idx"), expected);
     EXPECT_EQ(console().stdout_text(), prelude() + "reading INTERRUP.LST:  ");
-    EXPECT_FALSE(exists("interrup.$$$"));
+    EXPECT_EQ(file_names(), (std::vector<std::string>{"INTERRUP.A", "INTERRUP.LST", "interrup.idx"}));
 }
 
 TEST_F(IndexBuild, PartFilesStopAtTheFirstMissingLetter) {
@@ -143,8 +143,7 @@ TEST_F(IndexBuild, WithoutAnyListFileEndsWithError2AndLeavesNoIndex) {
     EXPECT_EQ(console().stdout_text(),
               prelude() + "reading INTERRUP.x sections: \n" + a_path +
                   ": Unable to open INTERRUP.A for reading\nYou may need to set LIST_DIR in VEKTAB.INI\n");
-    EXPECT_FALSE(exists("interrup.idx"));
-    EXPECT_FALSE(exists("interrup.$$$"));
+    EXPECT_EQ(file_names(), std::vector<std::string>{});
 }
 
 TEST_F(IndexBuild, AnIndexThatCannotBeCreatedIsError4) {
@@ -177,8 +176,7 @@ TEST_F(IndexBuild, AFullDiskEndsWithError4AndLeavesNoIndex) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 4);
-    EXPECT_FALSE(exists("interrup.idx"));
-    EXPECT_FALSE(exists("interrup.$$$"));
+    EXPECT_EQ(file_names(), std::vector<std::string>{"INTERRUP.A"});
 }
 
 TEST_F(IndexBuild, WritesThroughNoLinkAndLeavesOtherFilesAlone) {
