@@ -341,8 +341,8 @@ uint32_t file_date(dos::FILE* f) {
     return uint32_t(date) << 16 | time;
 }
 
-// The date of the list file at path when it is newer than `than`; 0 when it
-// is not, -1 when the file cannot be opened.
+// 1 when the list file at path has a later DOS date than `than`, 0 when it
+// has not, -1 when it cannot be opened.
 int newer_list_file(const char* path, uint32_t than) {
     dos::FILE* f = dos::fopen(path, "rb");
     if (!f) return -1;
