@@ -3,6 +3,9 @@
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <vector>
 
@@ -68,6 +71,54 @@ std::string resolve_dos_path(const std::string& dos_path) {
     // A path that ended with a separator names a directory; keep the mark.
     if (!p.empty() && (p.back() == '\\' || p.back() == '/') && out != "/") out += "/";
     return out;
+}
+
+std::string canonical_host_path(const std::string& host_path) {
+    std::string path = host_path;
+    if (path.empty() || path[0] != '/') {
+        char* cwd = ::getcwd(nullptr, 0);
+        path = std::string(cwd ? cwd : "/") + "/" + path;
+        std::free(cwd);
+    }
+    // The longest leading part that exists, resolved; the rest as given.
+    std::vector<std::string> rest;
+    std::string head = path;
+    for (;;) {
+        while (head.size() > 1 && head.back() == '/') head.pop_back();
+        if (char* real = ::realpath(head.c_str(), nullptr)) {
+            head = real;
+            std::free(real);
+            break;
+        }
+        size_t slash = head.rfind('/');
+        if (slash == std::string::npos || head == "/") {
+            head = "/";
+            break;
+        }
+        rest.push_back(head.substr(slash + 1));
+        head = slash == 0 ? "/" : head.substr(0, slash);
+    }
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : head + "/") {
+        if (c != '/') {
+            part += c;
+        } else if (!part.empty()) {
+            parts.push_back(part);
+            part.clear();
+        }
+    }
+    for (auto it = rest.rbegin(); it != rest.rend(); ++it) {
+        if (it->empty() || *it == ".") continue;
+        if (*it == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else {
+            parts.push_back(*it);
+        }
+    }
+    std::string out;
+    for (const std::string& p : parts) out += "/" + p;
+    return out.empty() ? "/" : out;
 }
 
 std::string dos_path_of(const std::string& host_path) {
