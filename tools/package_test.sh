@@ -59,9 +59,11 @@ grep -q '"text": "(all categories)"' <<<"$answer" ||
     fail "the installed navigator did not read its ZEPKO.INI: ${answer:0:300}"
 grep -q '{"exit": 0}' <<<"$answer" || fail "the installed navigator did not end with 0"
 # The manual pages render, without a warning of the formatter.
+command -v man >/dev/null || fail "man is missing (tools/deps.sh installs man-db)"
 for page in "$prefix"/share/man/man1/*.1.gz; do
     warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null || true)
     [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+    MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q '^EXIT STATUS' || fail "$(basename "$page") has no EXIT STATUS"
 done
 # The icons: PNG files of 32, 64 and 128 pixels.
 for size in 32 64 128; do
@@ -71,5 +73,5 @@ for size in 32 64 128; do
         fail "$icon is not $size by $size"
 done
 grep -qx 'Exec=zepko %f' "$prefix/share/applications/zepko.desktop" || fail "the desktop entry does not start zepko"
-if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$prefix/share/applications/zepko.desktop"; fi
+desktop-file-validate "$prefix/share/applications/zepko.desktop" || fail "the desktop entry is not valid"
 echo "package: $(basename "$deb"), $(wc -l <"$work/contents") entries; the prefix install runs"
