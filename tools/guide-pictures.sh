@@ -4,15 +4,19 @@
 # read by vektab-drive and drawn by screen_png, the navigator's windows
 # written by zepko-drive's screenshot command (and compressed by png_squeeze).
 #
-#   tools/guide-pictures.sh [BUILD_DIR]    (default build; builds what it needs)
+#   tools/guide-pictures.sh [BUILD_DIR [OUT_DIR]]
+#
+# BUILD_DIR defaults to build (what the pictures need is built there first),
+# OUT_DIR to docs/pictures. The pictures come out the same on every run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build}
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target vektab-drive zepko zepko-drive screen_png png_squeeze >/dev/null
-out=$root/docs/pictures
-mkdir -p "$out"
+build=$(cd "$build" && pwd)
+mkdir -p "${2:-docs/pictures}"
+out=$(cd "${2:-docs/pictures}" && pwd)
 work=$(mktemp -d /tmp/guide-pictures.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -44,7 +48,7 @@ for name in viewer-reference viewer-detail viewer-search viewer-help; do
 done
 
 # --- the navigator: screenshots of its three windows -----------------------
-(cd "$work" && "$root/$build/bin/zepko-drive" "$root/samples/list/INTERRUP.LST" >"$work/navigator.out") <<'COMMANDS'
+(cd "$work" && "$build/bin/zepko-drive" "$root/samples/list/INTERRUP.LST" >"$work/navigator.out") <<'COMMANDS'
 select 1000 5
 select 1001 1
 select 1002 0
@@ -66,4 +70,4 @@ fi
 for name in navigator navigator-search navigator-about; do
     "$build/tools/png_squeeze" "$work/$name.png" "$out/$name.png"
 done
-ls -l "$out"
+ls -l "$out"/viewer-*.png "$out"/navigator*.png
