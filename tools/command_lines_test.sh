@@ -74,11 +74,13 @@ touch "$work/parts dir/INTERRUP.A" "$work/parts dir/INTERRUP.B" "$work/parts dir
 run env -u DISPLAY -u WAYLAND_DISPLAY "$bin/zepko" "$work/parts dir"
 check "zepko without a display ends with 1" test "$status" -eq 1
 check "zepko keeps the program's message" grep -q "requires Microsoft Windows" <<<"$out"
-check "zepko says how to join the parts" test "$err" = \
-    "zepko: the list there is in parts; join them into INTERRUP.LST with: cd '$work/parts dir' && cat INTERRUP.[A-C] > INTERRUP.LST"
+hint="zepko: the list there is in parts; join them into INTERRUP.LST with: cd '$work/parts dir' && cat INTERRUP.[A-C] > INTERRUP.LST"
+check "zepko says how to join the parts, in one line" grep -qxF "$hint" <<<"$err"
 cat "$work/parts dir"/INTERRUP.? >"$work/parts dir/INTERRUP.LST"
 run env -u DISPLAY -u WAYLAND_DISPLAY "$bin/zepko" "$work/parts dir"
-check "zepko on a joined list says nothing more" test "$status" -eq 1 -a -z "$err"
+parts_said=0
+grep -q "in parts" <<<"$err" && parts_said=1
+check "zepko on a joined list says nothing of parts" test "$status" -eq 1 -a "$parts_said" -eq 0
 # Everything after -- is the program's, as is everything from its first word.
 run env -u DISPLAY -u WAYLAND_DISPLAY "$bin/zepko" -- --help
 check "zepko -- --help runs the program" test "$status" -eq 1

@@ -50,10 +50,9 @@ TEST_F(JoinParts, TheCommandWithTheLettersFound) {
     };
     int n = 0;
     for (const Case& c : cases) {
-        std::vector<const char*> files = c.files;
         const std::string dir = root + "/case" + std::to_string(n++);
         fs::create_directory(dir);
-        for (const char* f : files) std::ofstream(dir + "/" + f) << "x";
+        for (const char* f : c.files) std::ofstream(dir + "/" + f) << "x";
         EXPECT_EQ(JoinPartsHint(dir), c.tail.empty() ? "" : prefix + dir + c.tail) << dir;
     }
 }
