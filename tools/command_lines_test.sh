@@ -10,6 +10,7 @@ bin=$1
 version=${2:-}
 work=$(mktemp -d /tmp/command-lines.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+export WIN16_LOCK_DIR=$work  # the navigator's one-copy lock, apart from other runs
 failed=0
 passed=0
 

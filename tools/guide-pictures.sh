@@ -19,6 +19,8 @@ mkdir -p "${2:-docs/pictures}"
 out=$(cd "${2:-docs/pictures}" && pwd)
 work=$(mktemp -d /tmp/guide-pictures.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+# A lock folder of its own: a navigator the user has open is no reason to stop.
+export WIN16_LOCK_DIR=$work
 
 # --- the viewer: one session, a screen read at each step -------------------
 mkdir "$work/viewer"

@@ -11,6 +11,7 @@ build=$(cd "$1" && pwd)
 src=$(cd "$2" && pwd)
 work=$(mktemp -d /tmp/package-test.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+export WIN16_LOCK_DIR=$work  # the navigator's one-copy lock, apart from other runs
 fail() { echo "FAIL: $*"; exit 1; }
 
 # --- the package ------------------------------------------------------------
