@@ -7,6 +7,8 @@
 // standard error, status 64 (EX_USAGE of sysexits.h), a status that none of
 // the programs gives of its own.
 #pragma once
+#include <sysexits.h>
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,7 +16,7 @@
 
 namespace host {
 
-constexpr int ex_usage = 64;
+constexpr int ex_usage = EX_USAGE;  // 64
 
 struct OptionSpec {
     std::string_view name;  // "--rows"

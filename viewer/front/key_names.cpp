@@ -102,6 +102,9 @@ std::optional<uint16_t> key_by_name(std::string_view name) {
         if (rest_lower == "enter") return pc::key::ctrl_enter;
         if (auto k = plain_key(rest_lower)) return pc::key::with_ctrl(*k);
     }
+    if (m == Mod::alt) {
+        if (auto k = plain_key(rest_lower)) return pc::key::with_alt(*k);
+    }
     if (rest.size() != 1) return std::nullopt;
     return m == Mod::ctrl ? pc::key::ctrl_key(rest[0]) : pc::key::alt_key(rest[0]);
 }

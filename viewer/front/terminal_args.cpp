@@ -2,6 +2,7 @@
 
 #include <strings.h>
 #include <sys/stat.h>
+#include <sysexits.h>
 #include <unistd.h>
 
 #include <climits>
@@ -15,8 +16,6 @@
 namespace front {
 
 namespace {
-
-constexpr int ex_noinput = 66;  // sysexits.h: an input folder that is not there
 
 const char kUsage[] = "usage: vektab [--help] [--version] [FOLDER]\n";
 
@@ -136,7 +135,7 @@ bool terminal_args(int argc, char** argv, std::string& program_path, int& status
     if (!viewer_folder(line.operands, binary_folder(), current_folder(), folder, error) ||
         !folder_nameable(folder, error)) {
         const bool usage = line.operands.size() > 1;
-        status = usage ? host::usage_error("vektab", error, kUsage) : ex_noinput;
+        status = usage ? host::usage_error("vektab", error, kUsage) : EX_NOINPUT;
         if (!usage) std::fprintf(stderr, "vektab: %s\n", error.c_str());
         return false;
     }

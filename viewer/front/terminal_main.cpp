@@ -3,7 +3,6 @@
 // of a program file in the folder it runs in (terminal_args.h), so that it
 // finds its configuration and list files next to itself.
 #include <cstdio>
-#include <exception>
 #include <string>
 
 #include "machine.h"
@@ -15,18 +14,13 @@ int main(int argc, char** argv) {
     if (int status; !front::terminal_args(argc, argv, options.program_path, status)) return status;
     front::Terminal terminal;
     std::string error;
-    if (!terminal.start(error)) {
+    if (int failed = terminal.start(error)) {
         std::fprintf(stderr, "vektab: %s\n", error.c_str());
-        return 1;
+        return failed;
     }
-    int status;
-    try {
-        status = pc::run_program(terminal, options);
-    } catch (const std::exception& e) {
-        terminal.stop();
-        std::fprintf(stderr, "vektab: %s\n", e.what());
-        return 70;
-    }
+    // An exception out of the run (the host out of memory) goes to the
+    // terminal's terminate handler, which gives the terminal back.
+    int status = pc::run_program(terminal, options);
     terminal.stop();
     return status & 0xFF;
 }

@@ -26,6 +26,7 @@ TEST(KeyNames, NamesGiveBiosCodes) {
         {"Ctrl+F2", 0x5F00}, {"Alt+F4", 0x6B00},  {"Shift+Tab", 0x0F00}, {"Ctrl+Left", 0x7300},
         {"S", 0x1F53},       {"s", 0x1F73},       {"1", 0x0231},         {"+", 0x0D2B},
         {"0x1F53", 0x1F53},  {"0xabcd", 0xABCD},  {"\xc3\xa9", 0x0082},  // e acute: CP437 82h
+        {"Alt+Up", 0x9800},  {"Alt+Esc", 0x0100}, {"alt+[", 0x1A00},     {"Alt+Home", 0x9700},
     };
     for (const auto& c : cases) {
         auto code = front::key_by_name(c.name);

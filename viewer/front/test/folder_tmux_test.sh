@@ -9,29 +9,8 @@ export LC_ALL=C.UTF-8
 vektab=$(realpath "$1")
 make_list=$2
 work=$(mktemp -d /tmp/vektab-folder.XXXXXX)
-sock=vektab-folder-$$
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
-cleanup() {
-    tm kill-server 2>/dev/null || true
-    sleep 0.2
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/tmux_lib.sh"
 
-section=start
-fail() {
-    echo "FAIL ($section): $*"
-    tm capture-pane -t t -p || true
-    exit 1
-}
-on_screen() { tm capture-pane -t t -p | grep -E -- "$1" >/dev/null; }
-wait_for() {
-    for _ in $(seq 100); do
-        on_screen "$1" && return 0
-        sleep 0.1
-    done
-    fail "never saw: $1"
-}
 # Only what the viewer writes: the index and the settings file, any case.
 written() { ls "$1" | grep -ciE '^(interrup\.idx|vektab\.ini)$' || true; }
 
@@ -41,9 +20,7 @@ mkdir "$work/my lists" "$work/joined" "$work/beside" "$work/elsewhere"
 "$make_list" "$work/beside" --topics 100 --parts 2 --no-joined >/dev/null
 cp "$vektab" "$work/beside/vektab"
 
-tm new-session -d -s t -x 80 -y 25 \
-    "env -i PATH=/usr/bin:/bin HOME=$work LANG=C.UTF-8 TERM=xterm-256color ASAN_OPTIONS=${ASAN_OPTIONS:-} PS1='$ ' bash --norc --noprofile"
-wait_for '^\$'
+start_shell 80 25 xterm-256color
 # run DIR COMMAND: starts COMMAND in DIR, sees the reference list, leaves it.
 run() {
     tm send-keys -t t "clear; cd '$1' && $2; echo EXIT=\$?" Enter
