@@ -162,6 +162,11 @@ TEST(DriveArgs, OptionsThenTheProgramsCommandLine) {
         {{"--screen", "100x100"}, false, 0, 0, "", ""},
         {{"--screen", "640x"}, false, 0, 0, "", ""},
         {{"--screen"}, false, 0, 0, "", ""},
+        {{"--screen=800x600", "x"}, true, 800, 600, "", "x"},
+        {{"--help"}, true, 1024, 768, "", ""},
+        {{"--version", "list"}, true, 1024, 768, "", "list"},
+        {{"--bogus", "list"}, false, 0, 0, "", ""},
+        {{"-x"}, false, 0, 0, "", ""},
     };
     for (const Case& c : cases) {
         DriveArgs a;
@@ -175,6 +180,8 @@ TEST(DriveArgs, OptionsThenTheProgramsCommandLine) {
         EXPECT_EQ(a.screen_height, c.h);
         EXPECT_EQ(a.program, c.program);
         EXPECT_EQ(JoinWords(a.words), c.command_line);
+        EXPECT_EQ(a.help, c.args.size() == 1 && c.args[0] == "--help");
+        EXPECT_EQ(a.version, !c.args.empty() && c.args[0] == "--version");
     }
     EXPECT_EQ(DirectoryOf("/a/b/zepko-drive"), "/a/b");
     EXPECT_EQ(DirectoryOf("zepko"), ".");

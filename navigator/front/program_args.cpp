@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "host/command_line.h"
+
 namespace front {
 
 std::string SelfPath() {
@@ -33,42 +35,31 @@ std::string JoinWords(const std::vector<std::string>& words) {
 
 bool ParseDriveArgs(const std::vector<std::string>& args, DriveArgs& out, std::string& error) {
     out = DriveArgs{};
-    size_t i = 0;
-    for (; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--") {
-            ++i;
-            break;
-        }
-        if (a == "--screen" || a == "--program") {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            const std::string& v = args[++i];
-            if (a == "--program") {
-                out.program = v;
-                continue;
-            }
-            char* end = nullptr;
-            const long w = std::strtol(v.c_str(), &end, 10);
-            long h = 0;
-            if (end != v.c_str() && (*end == 'x' || *end == 'X')) {
-                const char* hs = end + 1;
-                h = std::strtol(hs, &end, 10);
-                if (end == hs) h = 0;
-            }
-            if (*end || w < 320 || h < 200 || w > 8192 || h > 8192) {
-                error = "--screen takes WIDTHxHEIGHT, from 320x200 to 8192x8192, not \"" + v + "\"";
-                return false;
-            }
-            out.screen_width = static_cast<int>(w);
-            out.screen_height = static_cast<int>(h);
+    host::CommandLine line;
+    if (!host::parse_command_line(args, {{"--screen", true}, {"--program", true}}, line, error)) return false;
+    out.help = line.help;
+    out.version = line.version;
+    for (const auto& [a, v] : line.options) {
+        if (a == "--program") {
+            out.program = v;
             continue;
         }
-        break;
+        char* end = nullptr;
+        const long w = std::strtol(v.c_str(), &end, 10);
+        long h = 0;
+        if (end != v.c_str() && (*end == 'x' || *end == 'X')) {
+            const char* hs = end + 1;
+            h = std::strtol(hs, &end, 10);
+            if (end == hs) h = 0;
+        }
+        if (*end || w < 320 || h < 200 || w > 8192 || h > 8192) {
+            error = "--screen takes WIDTHxHEIGHT, from 320x200 to 8192x8192, not \"" + v + "\"";
+            return false;
+        }
+        out.screen_width = static_cast<int>(w);
+        out.screen_height = static_cast<int>(h);
     }
-    out.words.assign(args.begin() + static_cast<ptrdiff_t>(i), args.end());
+    out.words = line.operands;
     return true;
 }
 

@@ -13,14 +13,16 @@ std::string DirectoryOf(const std::string& path);
 std::string JoinWords(const std::vector<std::string>& words);
 
 struct DriveArgs {
+    bool help = false, version = false;
     int screen_width = 1024, screen_height = 768;
     std::string program;  // empty: the zepko next to the driver
     std::vector<std::string> words;  // the program's command line
 };
 
-// zepko-drive [--screen WxH] [--program PATH] [--] [ARGS...]. The options
-// come first; the first word that is none (or everything after "--") starts
-// the program's command line.
+// zepko-drive [--help] [--version] [--screen WxH] [--program PATH] [--]
+// [ARGS...]. The options come first; the first word that is none (or
+// everything after "--") starts the program's command line. An unknown
+// option is an error.
 bool ParseDriveArgs(const std::vector<std::string>& args, DriveArgs& out, std::string& error);
 
 }  // namespace front

@@ -11,6 +11,7 @@
 #include "program_args.h"
 #include "sdl_desktop.h"
 #include "task.h"
+#include "zepko_args.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZEPKO_LEAK_CHECKED 1
@@ -27,10 +28,14 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 #endif
 
 int main(int argc, char** argv) {
+    std::vector<std::string> words;
+    if (int status; !front::ZepkoArgs(argc, argv, words, status)) return status;
+    if (std::string hint = front::JoinPartsHint(words.empty() ? "" : words[0]); !hint.empty())
+        std::fprintf(stderr, "%s\n", hint.c_str());
     win::TaskOptions options;
     options.program_path = front::SelfPath();
     if (options.program_path.empty()) options.program_path = argv[0];
-    options.command_line = front::JoinWords(std::vector<std::string>(argv + 1, argv + argc));
+    options.command_line = front::JoinWords(words);
 
     auto set = [](const char* name) {
         const char* v = std::getenv(name);

@@ -29,8 +29,8 @@ DWORD rd32(const uint8_t* p) { return rd16(p) | (static_cast<DWORD>(rd16(p + 2))
 
 bool same_name(const char* a, const char* b) { return a && b && ::strcasecmp(a, b) == 0; }
 
-const ResourceEntry* find_resource(uint16_t type, const char* name, uint16_t id) {
-    for (const ResourceEntry* r = TheResources(); r && r->data; ++r) {
+const ResourceEntry* find_resource(const ResourceEntry* list, uint16_t type, const char* name, uint16_t id) {
+    for (const ResourceEntry* r = list; r && r->data; ++r) {
         if (r->type != type) continue;
         if (name ? same_name(r->name, name) : (!r->name && r->id == id)) return r;
     }
@@ -40,8 +40,8 @@ const ResourceEntry* find_resource(uint16_t type, const char* name, uint16_t id)
 // A name table maps names to numbered resources: records of a WORD length,
 // a WORD type, a WORD id, the type's name and the resource's name (each
 // NUL-terminated).
-bool name_table_id(const char* name, uint16_t type, uint16_t& id) {
-    for (const ResourceEntry* r = TheResources(); r && r->data; ++r) {
+bool name_table_id(const ResourceEntry* list, const char* name, uint16_t type, uint16_t& id) {
+    for (const ResourceEntry* r = list; r && r->data; ++r) {
         if (r->type != RT_NAMETABLE) continue;
         size_t at = 0;
         while (at + 6 < r->size) {
@@ -117,7 +117,7 @@ bool decode_dib(const uint8_t* d, size_t size, IconImage& out) {
 
 // A group icon lists its images (6-byte header, 14-byte entries ending with
 // the image's id); the 32 x 32 image with the most colours is taken.
-bool decode_group(const ResourceEntry& group, IconImage& out) {
+bool decode_group(const ResourceEntry* list, const ResourceEntry& group, IconImage& out) {
     if (group.size < 6) return false;
     WORD count = rd16(group.data + 4);
     int best = -1, best_colours = -1;
@@ -134,8 +134,26 @@ bool decode_group(const ResourceEntry& group, IconImage& out) {
     }
     if (best < 0) return false;
     WORD id = rd16(group.data + 6 + static_cast<size_t>(best) * 14 + 12);
-    const ResourceEntry* image = find_resource(RT_ICON, nullptr, id);
+    const ResourceEntry* image = find_resource(list, RT_ICON, nullptr, id);
     return image && decode_dib(image->data, image->size, out);
+}
+
+// The icon a name (or a number made a name) reaches: a group icon of that
+// name or number, one that the name table maps the name to, or a single
+// image under the name itself.
+bool find_icon(const ResourceEntry* list, LPCSTR name, IconImage& out) {
+    const bool numbered = IS_INTRESOURCE(name);
+    const WORD id = numbered ? static_cast<WORD>(reinterpret_cast<uintptr_t>(name)) : 0;
+    const ResourceEntry* group = numbered ? find_resource(list, RT_GROUP_ICON, nullptr, id)
+                                          : find_resource(list, RT_GROUP_ICON, name, 0);
+    WORD mapped = 0;
+    if (!group && !numbered && name_table_id(list, name, RT_GROUP_ICON, mapped)) {
+        group = find_resource(list, RT_GROUP_ICON, nullptr, mapped);
+    }
+    if (group && decode_group(list, *group, out)) return true;
+    const ResourceEntry* single = numbered ? find_resource(list, RT_ICON, nullptr, id)
+                                           : find_resource(list, RT_ICON, name, 0);
+    return single && decode_dib(single->data, single->size, out);
 }
 
 HICON keep(const std::string& key, std::unique_ptr<IconImage> image) {
@@ -230,6 +248,14 @@ const IconImage* IconOf(HICON icon) {
 
 void ForgetIcons() { icons() = Icons{}; }
 
+bool ResourceIcon(const ResourceEntry* resources, const char* name, uint32_t pixels[32 * 32], uint8_t mask[32 * 32]) {
+    IconImage image;
+    if (!name || !find_icon(resources, name, image)) return false;
+    std::memcpy(pixels, image.pixels, sizeof image.pixels);
+    std::memcpy(mask, image.mask, sizeof image.mask);
+    return true;
+}
+
 }  // namespace win
 
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
@@ -247,18 +273,8 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
     std::string key = numbered ? "#" + std::to_string(id) : std::string(name);
     for (char& c : key) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     if (auto it = all.by_name.find(key); it != all.by_name.end()) return it->second;
-    const win::ResourceEntry* group = numbered ? win::find_resource(win::RT_GROUP_ICON, nullptr, id)
-                                               : win::find_resource(win::RT_GROUP_ICON, name, 0);
-    WORD mapped = 0;
-    if (!group && !numbered && win::name_table_id(name, win::RT_GROUP_ICON, mapped)) {
-        group = win::find_resource(win::RT_GROUP_ICON, nullptr, mapped);
-    }
     auto img = std::make_unique<win::IconImage>();
-    if (group && win::decode_group(*group, *img)) return win::keep(key, std::move(img));
-    // A single image under the name itself.
-    const win::ResourceEntry* single = numbered ? win::find_resource(win::RT_ICON, nullptr, id)
-                                                : win::find_resource(win::RT_ICON, name, 0);
-    if (single && win::decode_dib(single->data, single->size, *img)) return win::keep(key, std::move(img));
+    if (win::find_icon(win::TheResources(), name, *img)) return win::keep(key, std::move(img));
     return 0;
 }
 

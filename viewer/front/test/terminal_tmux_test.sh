@@ -86,7 +86,9 @@ wait_for '^EXIT=0$'
 section=fatal
 mkdir -p "$work/empty"
 cp "$vektab" "$work/empty/vektab"
-tm send-keys -t t "clear; empty/vektab; echo EXIT=\$?" Enter
+# Started in a folder without a list, beside no list: the current folder is
+# the one it reads.
+tm send-keys -t t "clear; (cd empty && ./vektab); echo EXIT=\$?" Enter
 wait_for '^EXIT=2$'
 screen | grep -F 'interrup.a: Unable to open INTERRUP.A' >/dev/null || fail "the fatal message is not readable"
 screen | grep -F 'You may need to set LIST_DIR in VEKTAB.INI' >/dev/null || fail "the fatal message is cut"
