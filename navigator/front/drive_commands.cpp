@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "charset.h"
+#include "keyboard_layout.h"
 #include "windows.h"
 
 namespace front {
@@ -39,45 +40,11 @@ bool ParseInt(std::string_view word, int& value) {
     return true;
 }
 
-// The US layout: which key types a printable ASCII character, and with Shift
-// or not.
+// The key of the keyboard layout that types a printable ASCII character.
 bool StrokeForAscii(char c, KeyStroke& k) {
     k = KeyStroke{};
     k.character = static_cast<unsigned char>(c);
-    if (c >= 'a' && c <= 'z') {
-        k.virtual_key = c - 'a' + 'A';
-    } else if (c >= 'A' && c <= 'Z') {
-        k.virtual_key = c;
-        k.shift = true;
-    } else if (c >= '0' && c <= '9') {
-        k.virtual_key = c;
-    } else if (c == ' ') {
-        k.virtual_key = VK_SPACE;
-    } else {
-        static const struct {
-            char plain, shifted;
-            int vk;
-        } keys[] = {{';', ':', 0xBA}, {'=', '+', 0xBB}, {',', '<', 0xBC}, {'-', '_', 0xBD}, {'.', '>', 0xBE},
-                    {'/', '?', 0xBF}, {'`', '~', 0xC0}, {'[', '{', 0xDB}, {'\\', '|', 0xDC}, {']', '}', 0xDD},
-                    {'\'', '"', 0xDE}};
-        static const char digits_shifted[] = ")!@#$%^&*(";
-        for (const auto& key : keys) {
-            if (c == key.plain || c == key.shifted) {
-                k.virtual_key = key.vk;
-                k.shift = c == key.shifted;
-                return true;
-            }
-        }
-        for (int d = 0; d < 10; ++d) {
-            if (c == digits_shifted[d]) {
-                k.virtual_key = '0' + d;
-                k.shift = true;
-                return true;
-            }
-        }
-        return false;
-    }
-    return true;
+    return win::KeyboardKeyOf(c, k.virtual_key, k.shift);
 }
 
 // BIOS scan codes of the keys without a character, and of Alt with letters.
@@ -188,9 +155,25 @@ bool ParseKeyName(std::string_view name, KeyStroke& k) {
     if (prefixed("Alt+") || prefixed("Ctrl+")) {
         const bool alt = name[0] == 'A' || name[0] == 'a';
         std::string_view rest = name.substr(alt ? 4 : 5);
+        if (!alt && rest.size() > 6 && SameName(rest.substr(0, 6), "Shift+")) {
+            rest = rest.substr(6);
+            k.shift = true;
+        }
         if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0]))) {
             k.virtual_key = std::toupper(static_cast<unsigned char>(rest[0]));
             (alt ? k.alt : k.control) = true;
+            return true;
+        }
+        // Punctuation, as the layout types it (Alt+< is Alt with Shift and
+        // the comma key).
+        if (rest.size() == 1 && !k.shift && rest[0] > 0x20 && rest[0] < 0x7F &&
+            win::KeyboardKeyOf(rest[0], k.virtual_key, k.shift)) {
+            (alt ? k.alt : k.control) = true;
+            return true;
+        }
+        if (!alt && !k.shift && SameName(rest, "Ins")) {
+            k.virtual_key = VK_INSERT;
+            k.control = true;
             return true;
         }
         if (alt && function_key(rest, false)) {

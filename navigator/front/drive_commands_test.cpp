@@ -103,6 +103,12 @@ TEST(DriveCommands, KeyNamesGiveTheStrokesOfAKeyboard) {
         {"Alt+X", 'X', false, false, true, 0},
         {"Alt+s", 'S', false, false, true, 0},
         {"Ctrl+C", 'C', false, true, false, 0},
+        {"Ctrl+Shift+C", 'C', true, true, false, 0},
+        {"Ctrl+Ins", VK_INSERT, false, true, false, 0},
+        {"Alt+<", 0xBC, true, false, true, 0},
+        {"Alt+>", 0xBE, true, false, true, 0},
+        {"Alt+-", 0xBD, false, false, true, 0},
+        {"Alt++", 0xBB, true, false, true, 0},
         {"a", 'A', false, false, false, 'a'},
         {"A", 'A', true, false, false, 'A'},
         {"7", '7', false, false, false, '7'},
@@ -124,7 +130,7 @@ TEST(DriveCommands, KeyNamesGiveTheStrokesOfAKeyboard) {
         EXPECT_EQ(k.alt, c.alt) << c.name;
         EXPECT_EQ(k.character, c.ch) << c.name;
     }
-    for (const char* bad : {"", "F0", "F13", "Fx", "Shift+A", "Alt+", "Alt+Esc", "ab", "0xZZZZ", "0x0000", "\u4E2D"}) {
+    for (const char* bad : {"", "F0", "F13", "Fx", "Shift+A", "Alt+", "Alt+Esc", "Alt+Shift+A", "Ctrl+Shift+<", "Alt+Ins", "Alt+\u00e4", "ab", "0xZZZZ", "0x0000", "\u4E2D"}) {
         KeyStroke k;
         EXPECT_FALSE(ParseKeyName(bad, k)) << bad;
     }

@@ -64,6 +64,13 @@ int VirtualKeyOf(SDL_Keycode key) {
     case SDLK_BACKSLASH: return 0xDC;
     case SDLK_RIGHTBRACKET: return 0xDD;
     case SDLK_QUOTE: return 0xDE;
+    // The keypad's operators, and the keys of other layouts that type a
+    // character of their own on their keycap.
+    case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
+    case SDLK_KP_PLUS: case SDLK_PLUS: return VK_ADD;
+    case SDLK_KP_MINUS: return VK_SUBTRACT;
+    case SDLK_KP_DIVIDE: return VK_DIVIDE;
+    case SDLK_LESS: return 0xE2;
     default: return 0;
     }
 }

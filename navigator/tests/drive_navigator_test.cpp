@@ -541,3 +541,41 @@ TEST_F(Navigator, ShippedSettingsNameEveryCategory) {
     d->ask("click 1006");
     EXPECT_EQ(d->finish(), 0);
 }
+
+TEST_F(Navigator, AltWithTheFirstCharacterPressesAScrollButton) {
+    Fixture f = navigator_list();
+    auto d = start(f.text);
+    d->ask("select 1001 2");
+    d->ask("select 1002 1");
+    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["v2f"]);
+    struct Step {
+        const char* key;
+        int top_after;
+    } steps[] = {{"Alt+>", 1}, {"Alt++", 22}, {"Alt+<", 21}, {"Alt+-", 0}};
+    for (const Step& s : steps) {
+        EXPECT_EQ(d->ask(std::string("key ") + s.key), "{\"ok\": true}") << s.key;
+        EXPECT_EQ(d->items(1003).top, s.top_after) << s.key;
+    }
+    d->ask("click 1006");
+    EXPECT_EQ(d->finish(), 0);
+}
+
+TEST_F(Navigator, TheSelectedFunctionShowsItsTopicAgainWhenClicked) {
+    Fixture f = navigator_list();
+    auto d = start(f.text);
+    d->ask("select 1001 2");
+    d->ask("select 1002 1");
+    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["v2f"]);
+    // A search shows another topic; the Function list keeps its selection.
+    d->ask("click 1004");
+    d->ask("type 2000 terminate");
+    d->ask("click 2004");
+    d->ask("click 2005");
+    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["d21"]);
+    ASSERT_EQ(d->items(1002).selected, 1);
+    // A click on the still selected function shows it again.
+    d->ask("select 1002 1");
+    EXPECT_EQ(d->items(1003).items.at(0).data, f.at["v2f"]);
+    d->ask("click 1006");
+    EXPECT_EQ(d->finish(), 0);
+}

@@ -1,8 +1,9 @@
 // The list box control (single selection): items with 32-bit data, sorted
 // insertion, tab stops, a vertical scroll bar that works with the mouse,
 // selection by mouse and keys, and the LB_ messages. LBN_SELCHANGE goes to the
-// parent (with LBS_NOTIFY) only for a change the user made; changes the
-// program makes by message are silent.
+// parent (with LBS_NOTIFY) for what the user does: a click on an item (also
+// the selected one) and a key that changes the selection; changes the program
+// makes by message are silent.
 #include <strings.h>
 
 #include <algorithm>
@@ -117,6 +118,7 @@ struct ListBoxState : WindowData {
     bool focused = false;
     bool tracking = false;
     int selected_at_press = -1;
+    bool pressed_on_item = false;
     bool on_scroll_bar = false;
     int thumb_drag = -1;  // pixel offset of the press in the thumb while dragging
     uint64_t last_click = 0;
@@ -481,6 +483,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             s.selected_at_press = s.selected;
             int i = item_at(hwnd, y);
+            s.pressed_on_item = i >= 0;
             if (i >= 0) {
                 uint64_t now = TheDesktop().now_ms();
                 bool dbl = i == s.last_click_item && now - s.last_click <= kDoubleClickMs;
@@ -513,7 +516,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                 s.thumb_drag = -1;
                 return 0;
             }
-            if (s.selected != s.selected_at_press) notify(hwnd, LBN_SELCHANGE);
+            // Every click on an item notifies, the one already selected too
+            // (the parent may show it again); a press beside the items only
+            // when dragging changed the selection.
+            if (s.pressed_on_item || s.selected != s.selected_at_press) notify(hwnd, LBN_SELCHANGE);
             return 0;
         }
         case LB_ADDSTRING: return insert(hwnd, -1, reinterpret_cast<const char*>(lParam));

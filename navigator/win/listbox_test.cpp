@@ -219,28 +219,28 @@ TEST_F(ListBox, UserSelectionsNotifyAndProgramSelectionsDoNot) {
         {"press on row 2 selects it but does not notify yet",
          [](ListBox* t, HWND lb) { t->press(lb, WM_LBUTTONDOWN, 5, 2 * t->row_ + 3); }, 2, 0, 0},
         {"release notifies", [](ListBox* t, HWND lb) { t->press(lb, WM_LBUTTONUP, 5, 2 * t->row_ + 3); }, 2, 0, 1},
-        {"clicking the selected row again does not notify", [](ListBox* t, HWND lb) { t->click_row(lb, 2); }, 2, 0, 1},
-        {"Down", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_DOWN, 0); }, 3, 0, 2},
-        {"PgDn moves a page less one", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_NEXT, 0); }, 7, 3, 3},
-        {"End", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_END, 0); }, 11, 7, 4},
-        {"End again changes nothing", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_END, 0); }, 11, 7, 4},
-        {"PgUp", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_PRIOR, 0); }, 7, 7, 5},
-        {"Home", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_HOME, 0); }, 0, 0, 6},
-        {"Up at the top changes nothing", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_UP, 0); }, 0, 0, 6},
-        {"a letter goes to the next item with it", [](ListBox*, HWND lb) { SendMessage(lb, WM_CHAR, 'c', 0); }, 2, 0, 7},
-        {"the same letter again goes on", [](ListBox*, HWND lb) { SendMessage(lb, WM_CHAR, 'C', 0); }, 9, 5, 8},
-        {"and wraps", [](ListBox*, HWND lb) { SendMessage(lb, WM_CHAR, 'c', 0); }, 2, 2, 9},
-        {"a letter no item begins with", [](ListBox*, HWND lb) { SendMessage(lb, WM_CHAR, 'q', 0); }, 2, 2, 9},
-        {"LB_SETCURSEL is silent", [](ListBox*, HWND lb) { SendMessage(lb, LB_SETCURSEL, 10, 0); }, 10, 6, 9},
-        {"LB_SETCURSEL -1 clears silently", [](ListBox*, HWND lb) { SendMessage(lb, LB_SETCURSEL, static_cast<WPARAM>(-1), 0); }, -1, 6, 9},
-        {"Down with nothing selected selects the caret item", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_DOWN, 0); }, 10, 6, 10},
+        {"clicking the selected row again notifies again (as Windows does)", [](ListBox* t, HWND lb) { t->click_row(lb, 2); }, 2, 0, 2},
+        {"Down", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_DOWN, 0); }, 3, 0, 3},
+        {"PgDn moves a page less one", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_NEXT, 0); }, 7, 3, 4},
+        {"End", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_END, 0); }, 11, 7, 5},
+        {"End again changes nothing", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_END, 0); }, 11, 7, 5},
+        {"PgUp", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_PRIOR, 0); }, 7, 7, 6},
+        {"Home", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_HOME, 0); }, 0, 0, 7},
+        {"Up at the top changes nothing", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_UP, 0); }, 0, 0, 7},
+        {"a letter goes to the next item with it", [](ListBox*, HWND lb) { SendMessage(lb, WM_CHAR, 'c', 0); }, 2, 0, 8},
+        {"the same letter again goes on", [](ListBox*, HWND lb) { SendMessage(lb, WM_CHAR, 'C', 0); }, 9, 5, 9},
+        {"and wraps", [](ListBox*, HWND lb) { SendMessage(lb, WM_CHAR, 'c', 0); }, 2, 2, 10},
+        {"a letter no item begins with", [](ListBox*, HWND lb) { SendMessage(lb, WM_CHAR, 'q', 0); }, 2, 2, 10},
+        {"LB_SETCURSEL is silent", [](ListBox*, HWND lb) { SendMessage(lb, LB_SETCURSEL, 10, 0); }, 10, 6, 10},
+        {"LB_SETCURSEL -1 clears silently", [](ListBox*, HWND lb) { SendMessage(lb, LB_SETCURSEL, static_cast<WPARAM>(-1), 0); }, -1, 6, 10},
+        {"Down with nothing selected selects the caret item", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_DOWN, 0); }, 10, 6, 11},
         {"a press on a row after scrolling selects its item",
          [](ListBox* t, HWND lb) {
              SendMessage(lb, LB_SETTOPINDEX, 7, 0);
              t->press(lb, WM_LBUTTONDOWN, 5, 4 * t->row_ + 3);  // row 4 is item 11
              t->press(lb, WM_LBUTTONUP, 5, 4 * t->row_ + 3);
          },
-         11, 7, 11},
+         11, 7, 12},
     };
     for (DWORD style : {DWORD{LBS_NOTIFY}, DWORD{0}}) {
         parent_seen().clear();
@@ -258,6 +258,50 @@ TEST_F(ListBox, UserSelectionsNotifyAndProgramSelectionsDoNot) {
             EXPECT_EQ(notifications(LBN_SELCHANGE), style ? s.notified : 0);
         }
         DestroyWindow(lb);
+    }
+}
+
+TEST_F(ListBox, ClicksNotifyOnEveryReleaseOnAnItem) {
+    // The messages the parent sees for each action (LBS_NOTIFY), as Windows
+    // 3.1 sends them: a click on an item notifies at its release, the
+    // selected item too; a press beside the items selects nothing and
+    // notifies nothing; a key that leaves the selection where it is sends
+    // nothing.
+    struct Case {
+        const char* what;
+        std::function<void(ListBox*, HWND)> act;
+        int selected;
+        std::vector<WORD> codes;  // notifications, in order
+    } cases[] = {
+        {"click item 1", [](ListBox* t, HWND lb) { t->click_row(lb, 1); }, 1, {LBN_SETFOCUS, LBN_SELCHANGE}},
+        {"click item 1 again", [](ListBox* t, HWND lb) { t->click_row(lb, 1); }, 1, {LBN_SELCHANGE}},
+        {"double click on it", [](ListBox* t, HWND lb) {
+             t->click_row(lb, 1);
+             t->click_row(lb, 1);
+         }, 1, {LBN_SELCHANGE, LBN_DBLCLK, LBN_SELCHANGE}},
+        {"click below the items", [](ListBox* t, HWND lb) { t->click_row(lb, 4); }, 1, {}},
+        {"press below, drag onto item 0, release", [](ListBox* t, HWND lb) {
+             t->press(lb, WM_LBUTTONDOWN, 5, 4 * t->row_ + 3);
+             t->press(lb, WM_MOUSEMOVE, 5, 3);
+             t->press(lb, WM_LBUTTONUP, 5, 3);
+         }, 0, {LBN_SELCHANGE}},
+        {"Up on the first item", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_UP, 0); }, 0, {}},
+        {"Home on the first item", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_HOME, 0); }, 0, {}},
+        {"End", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_END, 0); }, 2, {LBN_SELCHANGE}},
+        {"Down on the last item", [](ListBox*, HWND lb) { SendMessage(lb, WM_KEYDOWN, VK_DOWN, 0); }, 2, {}},
+    };
+    HWND lb = make(LBS_NOTIFY, 5);
+    fill(lb, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        parent_seen().clear();
+        c.act(this, lb);
+        std::vector<WORD> codes;
+        for (const Seen& s : parent_seen())
+            if (s.message == WM_COMMAND) codes.push_back(HIWORD(static_cast<DWORD>(s.lParam)));
+        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(cursel(lb) == LB_ERR ? -1 : cursel(lb), c.selected);
+        desktop.clock_ms += 1000;  // no double click across two cases
     }
 }
 

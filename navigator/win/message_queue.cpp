@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "kernel.h"
+#include "keyboard_layout.h"
 #include "user.h"
 
 namespace win {
@@ -263,9 +264,9 @@ BOOL TranslateMessage(const MSG* msg) {
         case VK_RETURN: ch = 13; break;
         case VK_ESCAPE: ch = 27; break;
         default:
-            if (sys && ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))) {
-                ch = (vk >= 'A' && vk <= 'Z' && !win::ShiftHeld()) ? vk - 'A' + 'a' : vk;
-            }
+            // With Alt every key that types a character makes its WM_SYSCHAR
+            // (a mnemonic may be any character: "&<" as well as "&S").
+            if (sys) ch = static_cast<unsigned char>(win::KeyboardCharOf(vk, win::ShiftHeld()));
             break;
     }
     if (!ch) return FALSE;

@@ -80,6 +80,12 @@ TEST_F(Queue, TranslateMessageMakesCharactersOfTheKeysThatTypeThem) {
         {WM_KEYDOWN, VK_BACK, WM_CHAR, 8},    {WM_KEYDOWN, VK_TAB, WM_CHAR, 9},
         {WM_KEYDOWN, 'A', 0, 0},              {WM_KEYDOWN, VK_LEFT, 0, 0},
         {WM_SYSKEYDOWN, 'X', WM_SYSCHAR, 'x'}, {WM_SYSKEYDOWN, '5', WM_SYSCHAR, '5'},
+        // With Alt every key that types a character makes one: punctuation
+        // and the keypad's operators too; keys without a character do not.
+        {WM_SYSKEYDOWN, 0xBC, WM_SYSCHAR, ','}, {WM_SYSKEYDOWN, 0xBD, WM_SYSCHAR, '-'},
+        {WM_SYSKEYDOWN, 0xBB, WM_SYSCHAR, '='}, {WM_SYSKEYDOWN, VK_ADD, WM_SYSCHAR, '+'},
+        {WM_SYSKEYDOWN, VK_SUBTRACT, WM_SYSCHAR, '-'}, {WM_SYSKEYDOWN, 0xDE, WM_SYSCHAR, '\''},
+        {WM_SYSKEYDOWN, VK_LEFT, 0, 0}, {WM_SYSKEYDOWN, VK_F1 + 9, 0, 0},
         {WM_KEYUP, VK_RETURN, 0, 0},
     };
     for (const Case& c : cases) {
