@@ -119,6 +119,7 @@ struct ListBoxState : WindowData {
     bool tracking = false;
     int selected_at_press = -1;
     bool pressed_on_item = false;
+    bool has_scroll_bar = false;  // created with WS_VSCROLL
     bool on_scroll_bar = false;
     int thumb_drag = -1;  // pixel offset of the press in the thumb while dragging
     uint64_t last_click = 0;
@@ -204,6 +205,20 @@ void user_select(HWND hwnd, int i) {
     if (s.selected != before) notify(hwnd, LBN_SELCHANGE);
 }
 
+// The scroll bar shows only while the items do not fit (always with
+// LBS_DISABLENOSCROLL, where it shows without a thumb); hidden, it leaves its
+// room to the items. As ShowScrollBar does, the style's WS_VSCROLL says
+// whether it shows. Held while the drawing is held.
+void fit_scroll_bar(HWND hwnd) {
+    Window* w = FindWindow(hwnd);
+    ListBoxState& s = state(hwnd);
+    if (!w || !s.has_scroll_bar || !s.redraw) return;
+    const bool show = (w->style & LBS_DISABLENOSCROLL) || count(s) > page(hwnd, s);
+    if (show == ((w->style & WS_VSCROLL) != 0)) return;
+    w->style ^= WS_VSCROLL;
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
 LRESULT insert(HWND hwnd, int at, const char* text) {
     ListBoxState& s = state(hwnd);
     Window* w = FindWindow(hwnd);
@@ -226,6 +241,7 @@ LRESULT insert(HWND hwnd, int at, const char* text) {
     if (s.selected >= at) ++s.selected;
     if (s.caret >= at && count(s) > 1) ++s.caret;
     invalidate(hwnd);
+    fit_scroll_bar(hwnd);
     return at;
 }
 
@@ -237,6 +253,7 @@ void reset(HWND hwnd) {
     s.caret = 0;
     s.top = 0;
     invalidate(hwnd);
+    fit_scroll_bar(hwnd);
 }
 
 void measure(HWND hwnd) {
@@ -250,6 +267,7 @@ void measure(HWND hwnd) {
         if (ch >= s.item_height && rest) w->rect.bottom -= rest;
     }
     s.top = std::clamp(s.top, 0, max_top(hwnd, s));
+    fit_scroll_bar(hwnd);
 }
 
 // The scroll bar's parts, in the list box's client coordinates (x beyond the
@@ -439,7 +457,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = FindWindow(hwnd);
     int index = signed_word(wParam);
     switch (message) {
-        case WM_CREATE: measure(hwnd); return 0;
+        case WM_CREATE:
+            s.has_scroll_bar = (w->style & WS_VSCROLL) != 0;
+            measure(hwnd);
+            return 0;
         case WM_PAINT: paint(hwnd); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -454,6 +475,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (s.redraw) {
                 s.top = std::clamp(s.top, 0, max_top(hwnd, s));
                 InvalidateRect(hwnd, nullptr, TRUE);
+                fit_scroll_bar(hwnd);
             }
             return 0;
         case WM_SETFOCUS:
@@ -535,6 +557,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (s.caret >= count(s)) s.caret = std::max(0, count(s) - 1);
             s.top = std::clamp(s.top, 0, max_top(hwnd, s));
             invalidate(hwnd);
+            fit_scroll_bar(hwnd);
             return count(s);
         }
         case LB_RESETCONTENT: reset(hwnd); return LB_OKAY;

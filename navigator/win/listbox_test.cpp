@@ -335,6 +335,56 @@ TEST_F(ListBox, TheScrollBarWorksWithTheMouse) {
     EXPECT_EQ(notifications(LBN_SELCHANGE), 0);
 }
 
+TEST_F(ListBox, TheScrollBarShowsOnlyWhileTheItemsDoNotFit) {
+    const int sb = GetSystemMetrics(SM_CXVSCROLL);
+    HWND lb = make(WS_VSCROLL, 5);
+    HWND keeps = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_DISABLENOSCROLL, 200,
+                              10, 120, 5 * row_ + 2, parent_, static_cast<HMENU>(51), 1, nullptr);
+    // The pixel in the middle of where the bar shows, on the screen.
+    auto bar_pixel = [&](HWND which) {
+        UpdateWindow(parent_);
+        PresentPending();
+        RECT r{};
+        GetWindowRect(which, &r);
+        auto& shown = desktop.windows.begin()->second;
+        int x = r.right - 1 - sb / 2, y = (r.top + r.bottom) / 2;
+        return shown.pixels.at(static_cast<size_t>(y) * shown.w + x) & 0xFFFFFF;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool shown;
+    } cases[] = {
+        {"empty", [] {}, false},
+        {"five items fit in five rows", [&] { fill(lb, 5); }, false},
+        {"a sixth does not", [&] { add(lb, "six"); }, true},
+        {"deleting it makes them fit again", [&] { SendMessage(lb, LB_DELETESTRING, 5, 0); }, false},
+        {"many items", [&] { fill(lb, 40); }, true},
+        {"reset", [&] { SendMessage(lb, LB_RESETCONTENT, 0, 0); }, false},
+        {"held while the drawing is held",
+         [&] {
+             SendMessage(lb, WM_SETREDRAW, FALSE, 0);
+             fill(lb, 40);
+         },
+         false},
+        {"and shown when it goes on", [&] { SendMessage(lb, WM_SETREDRAW, TRUE, 0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        RECT client{};
+        GetClientRect(lb, &client);
+        EXPECT_EQ((GetWindowLong(lb, GWL_STYLE) & WS_VSCROLL) != 0, c.shown);
+        EXPECT_EQ(client.right, 118 - (c.shown ? sb : 0)) << "the items take the bar's room";
+        EXPECT_EQ(bar_pixel(lb), c.shown ? kScrollBar : kWindowColour);
+    }
+    // LBS_DISABLENOSCROLL keeps the bar, empty or not.
+    RECT client{};
+    GetClientRect(keeps, &client);
+    EXPECT_EQ(client.right, 118 - sb);
+    EXPECT_EQ(bar_pixel(keeps), kScrollBar);
+}
+
 TEST_F(ListBox, ItShrinksToWholeRows) {
     HWND lb = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 100, 5 * row_ + row_ / 2 + 2, parent_,
                            static_cast<HMENU>(7), 1, nullptr);

@@ -342,6 +342,7 @@ constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;
 constexpr DWORD LBS_MULTICOLUMN = 0x0200;
 constexpr DWORD LBS_WANTKEYBOARDINPUT = 0x0400;
 constexpr DWORD LBS_EXTENDEDSEL = 0x0800;
+constexpr DWORD LBS_DISABLENOSCROLL = 0x1000;
 
 // Predefined control classes as one byte in a dialog template.
 constexpr BYTE DLGCLASS_BUTTON = 0x80;
