@@ -16,17 +16,19 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
-// The next word of line from pos, skipping spaces before it.
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// The next word of line from pos, skipping blanks before it.
 std::string_view NextWord(std::string_view line, size_t& pos) {
-    while (pos < line.size() && line[pos] == ' ') ++pos;
+    while (pos < line.size() && Blank(line[pos])) ++pos;
     size_t start = pos;
-    while (pos < line.size() && line[pos] != ' ') ++pos;
+    while (pos < line.size() && !Blank(line[pos])) ++pos;
     return line.substr(start, pos - start);
 }
 
-// What is left after the word at pos and the one space that ends it.
+// What is left after the word at pos and the one blank that ends it.
 std::string_view RestOfLine(std::string_view line, size_t pos) {
-    if (pos < line.size() && line[pos] == ' ') ++pos;
+    if (pos < line.size() && Blank(line[pos])) ++pos;
     return line.substr(pos);
 }
 
@@ -220,6 +222,30 @@ bool StrokesForText(std::string_view text, std::vector<KeyStroke>& strokes, std:
     return true;
 }
 
+bool ReadCommandLine(std::istream& in, std::string& line, bool& too_long) {
+    line.clear();
+    too_long = false;
+    std::streambuf* buf = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        const int c = buf ? buf->sbumpc() : std::char_traits<char>::eof();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        if (too_long) continue;
+        if (line.size() == kMaxCommandBytes) {
+            too_long = true;
+            line.clear();
+            line.shrink_to_fit();
+            continue;
+        }
+        line += static_cast<char>(c);
+    }
+}
+
 bool ParseCommand(std::string_view line, Command& c, std::string& error) {
     c = Command{};
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
@@ -247,7 +273,7 @@ bool ParseCommand(std::string_view line, Command& c, std::string& error) {
         const char* name;
         K kind;
     } simple[] = {{"windows", K::windows}, {"controls", K::controls}, {"close", K::close},
-                  {"beeps", K::beeps},     {"cursor", K::cursor}};
+                  {"beeps", K::beeps},     {"cursor", K::cursor},     {"clipboard", K::clipboard}};
     for (const auto& s : simple) {
         if (verb == s.name) {
             c.kind = s.kind;
@@ -299,11 +325,20 @@ bool ParseCommand(std::string_view line, Command& c, std::string& error) {
         }
         return number(c.x, "x") && number(c.y, "y") && no_more();
     }
+    if (verb == "wheel") {
+        c.kind = K::wheel;
+        if (!number(c.x, "x") || !number(c.y, "y") || !number(c.notches, "notches") || !no_more()) return false;
+        if (c.notches == 0 || c.notches < -100 || c.notches > 100) {
+            error = "wheel: notches are -100 to 100, not 0";
+            return false;
+        }
+        return true;
+    }
     if (verb == "screenshot") {
         c.kind = K::screenshot;
-        while (pos < line.size() && line[pos] == ' ') ++pos;
+        while (pos < line.size() && Blank(line[pos])) ++pos;
         c.text = std::string(line.substr(pos));
-        while (!c.text.empty() && c.text.back() == ' ') c.text.pop_back();
+        while (!c.text.empty() && Blank(c.text.back())) c.text.pop_back();
         if (c.text.empty()) {
             error = "screenshot: missing file name";
             return false;

@@ -284,6 +284,14 @@ void SdlDesktop::translate(const SDL_Event& e) {
         out.kind = Kind::mouse_move;
         mouse_position(out.window, e.motion.x, e.motion.y, out.x, out.y);
         break;
+    case SDL_MOUSEWHEEL: {
+        out.window = id_of(e.wheel.windowID);
+        out.notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (!out.window || !out.notches) return;
+        out.kind = Kind::wheel;
+        mouse_position(out.window, e.wheel.mouseX, e.wheel.mouseY, out.x, out.y);
+        break;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         out.window = id_of(e.key.windowID);
@@ -337,6 +345,8 @@ bool SdlDesktop::wait_event(win::DesktopEvent& event, int timeout_ms) {
     pending_.pop_front();
     return true;
 }
+
+void SdlDesktop::set_clipboard_text(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
 void SdlDesktop::set_cursor(win::CursorShape shape) {
     SDL_Cursor* c = shape == win::CursorShape::wait ? wait_.get() : arrow_.get();

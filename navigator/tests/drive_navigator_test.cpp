@@ -579,3 +579,44 @@ TEST_F(Navigator, TheSelectedFunctionShowsItsTopicAgainWhenClicked) {
     d->ask("click 1006");
     EXPECT_EQ(d->finish(), 0);
 }
+
+TEST_F(Navigator, CopyingAndTheWheelInTheEntryText) {
+    Fixture f = navigator_list();
+    // A topic with CP437 letters and a box drawing, for the clipboard's UTF-8.
+    f.text += "\r\n";
+    f.topic("d30", header('D', "30", "00"), "INT 30 - DOS - \x84nderung\r\n\t\xC9\xCD\xBB\r\n");
+    auto d = start(f.text);
+    ListBox ints = d->items(1001);
+    d->ask("select 1001 " + std::to_string(index_of(ints, "30")));
+    d->ask("select 1002 0");
+    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["d30"]);
+    d->ask("select 1003 1");  // the entry text has the focus, its second line selected
+    EXPECT_EQ(d->ask("clipboard"), "{\"clipboard\": \"\"}") << "nothing copied yet";
+    d->ask("key Ctrl+C");
+    EXPECT_EQ(d->ask("clipboard"), "{\"clipboard\": \"INT 30 - DOS - \u00e4nderung\"}");
+    d->ask("key Down");
+    d->ask("key Ctrl+Ins");
+    EXPECT_EQ(d->ask("clipboard"), "{\"clipboard\": \"        \u2554\u2550\u2557\"}");  // the program expands tabs
+    d->ask("key Ctrl+Shift+C");
+    std::string all = d->ask("clipboard");
+    EXPECT_NE(all.find("\\nINT 30 - DOS - \u00e4nderung\\n        \u2554\u2550\u2557\\n\"}"), std::string::npos) << all;
+
+    // The wheel over the long topic's text: three lines a notch.
+    d->ask("select 1001 2");
+    d->ask("select 1002 1");
+    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["v2f"]);
+    std::smatch m;
+    std::string controls = d->ask("controls");
+    ASSERT_TRUE(std::regex_search(controls, m, std::regex("\"id\": 1003, [^}]*\"rect\": \\[(-?\\d+), (-?\\d+), (-?\\d+), (-?\\d+)\\]")));
+    const std::string at = std::to_string((std::stoi(m[1]) + std::stoi(m[3])) / 2) + " " +
+                           std::to_string((std::stoi(m[2]) + std::stoi(m[4])) / 2);
+    d->ask("wheel " + at + " -1");
+    EXPECT_EQ(d->items(1003).top, 3);
+    d->ask("wheel " + at + " -2");
+    EXPECT_EQ(d->items(1003).top, 9);
+    d->ask("wheel " + at + " 1");
+    EXPECT_EQ(d->items(1003).top, 6);
+    EXPECT_EQ(d->items(1003).selected, 0) << "the wheel leaves the selection alone";
+    d->ask("click 1006");
+    EXPECT_EQ(d->finish(), 0);
+}

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "charset.h"
 #include "inspect.h"
 #include "user.h"
 
@@ -395,14 +396,31 @@ int item_at(HWND hwnd, int y) {
     return i < count(s) ? i : -1;
 }
 
+// What a part of the scroll bar does (WM_VSCROLL's codes; the wheel sends
+// them by message): a line, a page less one, the ends, a position.
+void scroll(HWND hwnd, WPARAM code, int position) {
+    ListBoxState& s = state(hwnd);
+    const int step = std::max(1, page(hwnd, s) - 1);
+    switch (code) {
+        case SB_LINEUP: set_top(hwnd, s.top - 1); break;
+        case SB_LINEDOWN: set_top(hwnd, s.top + 1); break;
+        case SB_PAGEUP: set_top(hwnd, s.top - step); break;
+        case SB_PAGEDOWN: set_top(hwnd, s.top + step); break;
+        case SB_TOP: set_top(hwnd, 0); break;
+        case SB_BOTTOM: set_top(hwnd, max_top(hwnd, s)); break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: set_top(hwnd, position); break;
+        default: break;
+    }
+}
+
 void scroll_bar_press(HWND hwnd, int x, int y) {
     ListBoxState& s = state(hwnd);
     ScrollBar b = scroll_bar(hwnd);
-    if (inside(b.up, x, y)) set_top(hwnd, s.top - 1);
-    else if (inside(b.down, x, y)) set_top(hwnd, s.top + 1);
+    if (inside(b.up, x, y)) scroll(hwnd, SB_LINEUP, 0);
+    else if (inside(b.down, x, y)) scroll(hwnd, SB_LINEDOWN, 0);
     else if (inside(b.thumb, x, y)) s.thumb_drag = y - b.thumb.top;
-    else if (inside(b.track, x, y) && y < b.thumb.top) set_top(hwnd, s.top - (page(hwnd, s) - 1 > 0 ? page(hwnd, s) - 1 : 1));
-    else if (inside(b.track, x, y)) set_top(hwnd, s.top + (page(hwnd, s) - 1 > 0 ? page(hwnd, s) - 1 : 1));
+    else if (inside(b.track, x, y)) scroll(hwnd, y < b.thumb.top ? SB_PAGEUP : SB_PAGEDOWN, 0);
 }
 
 void drag_thumb(HWND hwnd, int y) {
@@ -414,8 +432,29 @@ void drag_thumb(HWND hwnd, int y) {
     set_top(hwnd, (pos * max_top(hwnd, s) + track / 2) / track);
 }
 
+// Ctrl+C and Ctrl+Insert put the selected line on the desktop's clipboard,
+// Ctrl+Shift+C every line (ended by line feeds), as UTF-8 from the
+// character set of the list box's font.
+bool copy_key(HWND hwnd, int vk) {
+    if (!ControlHeld() || (vk != 'C' && vk != VK_INSERT)) return false;
+    ListBoxState& s = state(hwnd);
+    Window* w = FindWindow(hwnd);
+    const bool oem = FontIsOem(w->font ? w->font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+    std::string text;
+    if (vk == 'C' && ShiftHeld()) {
+        for (size_t i = 0; i < s.items.size(); ++i) text += TextToUtf8(s.items[i].text, oem) + "\n";
+    } else if (s.selected >= 0) {
+        text = TextToUtf8(s.items[static_cast<size_t>(s.selected)].text, oem);
+    } else {
+        return true;  // nothing selected: the clipboard keeps what it has
+    }
+    TheDesktop().set_clipboard_text(text);
+    return true;
+}
+
 void key_down(HWND hwnd, int vk) {
     ListBoxState& s = state(hwnd);
+    if (copy_key(hwnd, vk)) return;
     if (count(s) == 0) return;
     int from = s.selected >= 0 ? s.selected : s.caret;
     int step = std::max(1, page(hwnd, s) - 1);
@@ -491,6 +530,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ENABLE: invalidate(hwnd); return 0;
         case WM_KEYDOWN: key_down(hwnd, wParam); return 0;
         case WM_CHAR: typed(hwnd, static_cast<unsigned char>(wParam)); return 0;
+        case WM_VSCROLL: scroll(hwnd, wParam, LOWORD(static_cast<DWORD>(lParam))); return 0;
         case WM_LBUTTONDOWN: {
             SetFocus(hwnd);
             int x = signed_word(LOWORD(static_cast<DWORD>(lParam))), y = signed_word(HIWORD(static_cast<DWORD>(lParam)));

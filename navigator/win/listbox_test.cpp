@@ -385,6 +385,83 @@ TEST_F(ListBox, TheScrollBarShowsOnlyWhileTheItemsDoNotFit) {
     EXPECT_EQ(bar_pixel(keeps), kScrollBar);
 }
 
+TEST_F(ListBox, CtrlCCopiesTheSelectedLineAndCtrlShiftCEveryLine) {
+    HWND oem = make(0, 5);
+    SendMessage(oem, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(OEM_FIXED_FONT)), 0);
+    for (const char* t : {"INT 21 - DOS", "\x84nderung\tAH = 4Ch", "\xC9\xCD\xBB"}) add(oem, t);
+    HWND ansi = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 200, 10, 120, 5 * row_ + 2, parent_,
+                             static_cast<HMENU>(52), 1, nullptr);
+    add(ansi, "caf\xE9");
+    auto pump = [] {
+        MSG m;
+        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+    };
+    struct Case {
+        const char* what;
+        HWND* list;
+        int selected;  // -1: none
+        int vk;
+        bool shift, control;
+        const char* clipboard;  // after the key, UTF-8
+    } cases[] = {
+        {"Ctrl+C: the selected line, from CP437, the tab kept", &oem, 1, 'C', false, true, "\u00e4nderung\tAH = 4Ch"},
+        {"Ctrl+Insert: the same", &oem, 2, VK_INSERT, false, true, "\u2554\u2550\u2557"},
+        {"Ctrl+Shift+C: every line, each ended", &oem, 0, 'C', true, true,
+         "INT 21 - DOS\n\u00e4nderung\tAH = 4Ch\n\u2554\u2550\u2557\n"},
+        {"C alone copies nothing", &oem, 0, 'C', false, false, "before"},
+        {"nothing selected: the clipboard keeps its text", &oem, -1, 'C', false, true, "before"},
+        {"a list box in an ANSI font copies ANSI text", &ansi, 0, 'C', false, true, "caf\u00e9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop.clipboard = "before";
+        SendMessage(*c.list, LB_SETCURSEL, static_cast<WPARAM>(c.selected), 0);
+        SetFocus(*c.list);
+        desktop.key(c.vk, c.shift, false, c.control);
+        pump();
+        EXPECT_EQ(desktop.clipboard, c.clipboard);
+    }
+}
+
+TEST_F(ListBox, TheWheelScrollsTheListBoxUnderThePointerThreeLinesANotch) {
+    HWND lb = make(WS_VSCROLL, 5);
+    fill(lb, 30);
+    HWND other = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 200, 10, 120, 5 * row_ + 2, parent_,
+                              static_cast<HMENU>(52), 1, nullptr);
+    fill(other, 30);
+    SetFocus(other);  // the wheel goes by the pointer, not by the focus
+    auto pump = [] {
+        MSG m;
+        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+    };
+    struct Case {
+        const char* what;
+        int x, y, notches;
+        int top, other_top;
+    } cases[] = {
+        {"a notch toward the user: three lines down", 50, 30, -1, 3, 0},
+        {"two notches", 50, 30, -2, 9, 0},
+        {"away from the user: up", 50, 30, 1, 6, 0},
+        {"over the scroll bar too", 10 + 120 - 4, 30, 1, 3, 0},
+        {"past the top it stops there", 50, 30, 5, 0, 0},
+        {"past the end it stops at the last page", 50, 30, -20, 25, 0},
+        {"over the other list box", 250, 30, -1, 25, 3},
+        {"beside the list boxes nothing scrolls", 150, 30, -1, 25, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop.wheel(c.x, c.y, c.notches);
+        pump();
+        EXPECT_EQ(top(lb), c.top);
+        EXPECT_EQ(top(other), c.other_top);
+    }
+    EXPECT_EQ(cursel(lb), LB_ERR) << "scrolling selects nothing";
+    EXPECT_EQ(notifications(LBN_SELCHANGE), 0);
+}
+
 TEST_F(ListBox, ItShrinksToWholeRows) {
     HWND lb = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 100, 5 * row_ + row_ / 2 + 2, parent_,
                            static_cast<HMENU>(7), 1, nullptr);

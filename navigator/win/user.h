@@ -82,8 +82,9 @@ void SetMouseCapture(HWND hwnd);
 void ReleaseMouseCapture();
 HWND MouseCapture();
 
-// Whether Shift was held at the last keyboard event.
+// Whether Shift, or Ctrl, was held at the last keyboard event.
 bool ShiftHeld();
+bool ControlHeld();
 
 // The message pump under GetMessage, PeekMessage and the modal loops. With
 // wait it blocks on the desktop without spinning. Gives kGotMessage, kGotQuit
