@@ -620,3 +620,40 @@ TEST_F(Navigator, CopyingAndTheWheelInTheEntryText) {
     d->ask("click 1006");
     EXPECT_EQ(d->finish(), 0);
 }
+
+TEST_F(Navigator, AProgramPathTooLongForTheModuleRecordIsReported) {
+    // The module record keeps the DOS path ("C:" and the host path) in at
+    // most 247 characters; one more and the program cannot find its path.
+    Fixture f = navigator_list();
+    write("INTERRUP.LST", f.text);
+    for (size_t dos_length : {size_t{247}, size_t{248}, size_t{400}}) {
+        SCOPED_TRACE(dos_length);
+        const size_t host_length = dos_length - 2;
+        const std::string head = dir_ + "/";
+        const std::string tail = "/zepko";
+        ASSERT_LT(head.size() + tail.size(), host_length);
+        std::string folder = head;
+        size_t pad = host_length - head.size() - tail.size();
+        // In pieces of at most 200 characters: a name has at most 255.
+        while (pad > 0) {
+            const size_t n = std::min<size_t>(pad, 200);
+            folder += std::string(n == pad ? n : n - 1, 'p') + (n == pad ? "" : "/");
+            pad -= n;
+        }
+        const std::string program = folder + tail;
+        ASSERT_EQ(program.size(), host_length);
+        std::filesystem::create_directories(folder);
+        Drive d(kDrive, {"--screen", "1024x768", "--program", program, dir_ + "/INTERRUP.LST"}, dir_);
+        if (dos_length <= 247) {
+            EXPECT_EQ(d.caption(), "Interrupt List, Release 99 (test)");
+            d.ask("click 1006");
+            EXPECT_EQ(d.finish(), 0);
+            continue;
+        }
+        EXPECT_NE(d.ask("windows").find("\"messagebox\""), std::string::npos);
+        EXPECT_NE(d.ask("controls").find("Cannot find the path of the program file"), std::string::npos);
+        d.ask("click 1");
+        EXPECT_EQ(d.finish(), 3);
+        EXPECT_EQ(d.exit_line, "{\"exit\": 3}");
+    }
+}
