@@ -657,3 +657,34 @@ TEST_F(Navigator, AProgramPathTooLongForTheModuleRecordIsReported) {
         EXPECT_EQ(d.exit_line, "{\"exit\": 3}");
     }
 }
+
+TEST_F(Navigator, PastTheLastEntryNumberTheSearchListsNothing) {
+    // Two topics more than the index can number; "needle" in the first, in
+    // the last indexed one and in both that are left out. Only the two in
+    // indexed topics are listed, each under its own topic.
+    std::string text = "title\r\n";
+    text.reserve(65537 * 60);
+    std::vector<unsigned long> at;
+    for (int i = 0; i < 65536; ++i) {
+        at.push_back(text.size());
+        char hdr[64];
+        std::snprintf(hdr, sizeof hdr, "--------D-21%02X%02X--------------------\r\n", i >> 8, i & 0xFF);
+        text += hdr;
+        text += (i == 0 || i >= 65533) ? "body with a needle\r\n" : "body\r\n";
+    }
+    auto d = start(text);
+    EXPECT_NE(d->ask("controls").find("65534"), std::string::npos);
+    d->ask("click 1");
+    d->ask("click 1004");
+    d->ask("type 2000 needle");
+    d->ask("click 2004");
+    ListBox locations = d->items(2003);
+    ASSERT_EQ(locations.count, 2);
+    EXPECT_EQ(locations.items[0].text, "D 21 0000        ");
+    EXPECT_EQ(locations.items[1].text, "D 21 FFFD        ");
+    EXPECT_GT(locations.items[1].data, at[65533]);
+    EXPECT_LT(locations.items[1].data, at[65534]);
+    d->ask("key Esc");
+    d->ask("click 1006");
+    EXPECT_EQ(d->finish(), 0);
+}
