@@ -300,14 +300,23 @@ ScrollBar scroll_bar(HWND hwnd) {
 
 bool inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
+// An arrow button of the scroll bar as Windows 3.1 drew it: a raised face
+// (white above and left, grey below and right, in a black frame) and a black
+// arrow, a triangle of four rows on a stem three wide and three tall.
 void draw_arrow(HDC dc, const RECT& r, bool up) {
     FillSolid(dc, r, kButtonFace);
     FrameSolid(dc, r, RGB(0, 0, 0));
-    int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-    for (int i = 0; i < 4; ++i) {
-        int y = up ? cy - 2 + i : cy + 1 - i;
-        RECT line{cx - i, y, cx + i + 1, y + 1};
-        FillSolid(dc, line, RGB(0, 0, 0));
+    const RECT in{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+    FillSolid(dc, RECT{in.left, in.top, in.right - 1, in.top + 1}, kButtonHighlight);
+    FillSolid(dc, RECT{in.left, in.top, in.left + 1, in.bottom - 1}, kButtonHighlight);
+    FillSolid(dc, RECT{in.left, in.bottom - 1, in.right, in.bottom}, kButtonShadow);
+    FillSolid(dc, RECT{in.right - 1, in.top, in.right, in.bottom}, kButtonShadow);
+    constexpr int kRows = 7, kHead = 4;
+    const int cx = (r.left + r.right) / 2, top = (r.top + r.bottom) / 2 - kRows / 2;
+    for (int i = 0; i < kRows; ++i) {
+        const int from_point = up ? i : kRows - 1 - i;
+        const int half = from_point < kHead ? from_point : 1;
+        FillSolid(dc, RECT{cx - half, top + i, cx + half + 1, top + i + 1}, RGB(0, 0, 0));
     }
 }
 
@@ -378,10 +387,11 @@ void paint(HWND hwnd) {
         } else {
             TextOut(dc, 1, line.top, t.c_str(), static_cast<int>(t.size()));
         }
-        if (sel && s.focused) DrawDottedFrame(dc, line);
+        if (sel && s.focused) DrawFocusRect(dc, &line);
     }
     if (s.focused && s.selected < 0 && count(s) > 0 && s.caret >= s.top && s.caret < s.top + rows) {
-        DrawDottedFrame(dc, RECT{0, (s.caret - s.top) * s.item_height, r.right, (s.caret - s.top + 1) * s.item_height});
+        const RECT focus{0, (s.caret - s.top) * s.item_height, r.right, (s.caret - s.top + 1) * s.item_height};
+        DrawFocusRect(dc, &focus);
     }
     SetTextColor(dc, text);
     SetBkColor(dc, back);

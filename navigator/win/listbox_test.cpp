@@ -462,6 +462,36 @@ TEST_F(ListBox, TheWheelScrollsTheListBoxUnderThePointerThreeLinesANotch) {
     EXPECT_EQ(notifications(LBN_SELCHANGE), 0);
 }
 
+TEST_F(ListBox, TheScrollArrowsAreRaisedButtonsWithAStemmedArrow) {
+    HWND lb = make(WS_VSCROLL, 5);
+    fill(lb, 30);
+    UpdateWindow(parent_);
+    PresentPending();
+    auto& shown = desktop.windows.begin()->second;
+    RECT window{}, client{};
+    GetWindowRect(lb, &window);
+    GetClientRect(lb, &client);
+    const int sb = GetSystemMetrics(SM_CXVSCROLL), arrow = std::min(sb, client.bottom / 2);
+    // The bar's left edge and the client's top on the screen (one pixel of border).
+    const int bx = window.left + 1 + client.right, by = window.top + 1;
+    auto pixel = [&](int x, int y) { return shown.pixels.at(static_cast<size_t>(y) * shown.w + x) & 0xFFFFFF; };
+    // Each arrow as rows of "#" (black) and "." (face), from its point.
+    const char* const up_rows[] = {"...#...", "..###..", ".#####.", "#######", "..###..", "..###..", "..###.."};
+    for (bool up : {true, false}) {
+        SCOPED_TRACE(up ? "up" : "down");
+        const int top = up ? by : by + client.bottom - arrow;
+        const int cx = bx + sb / 2, y0 = top + arrow / 2 - 3;
+        for (int i = 0; i < 7; ++i) {
+            const char* row = up_rows[up ? i : 6 - i];
+            for (int k = 0; k < 7; ++k)
+                EXPECT_EQ(pixel(cx - 3 + k, y0 + i), row[k] == '#' ? 0u : kButtonFace) << i << "," << k;
+        }
+        EXPECT_EQ(pixel(bx, top), 0u) << "the black frame";
+        EXPECT_EQ(pixel(bx + 1, top + 1), kButtonHighlight);
+        EXPECT_EQ(pixel(bx + sb - 2, top + arrow - 2), kButtonShadow);
+    }
+}
+
 TEST_F(ListBox, ItShrinksToWholeRows) {
     HWND lb = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 100, 5 * row_ + row_ / 2 + 2, parent_,
                            static_cast<HMENU>(7), 1, nullptr);

@@ -131,7 +131,6 @@ inline void OffsetRectBy(RECT& r, int dx, int dy) {
 }
 void FillSolid(HDC dc, const RECT& r, COLORREF colour);
 void FrameSolid(HDC dc, const RECT& r, COLORREF colour);
-void DrawDottedFrame(HDC dc, const RECT& r);
 // Text with its '&' mnemonic underlined (unless no_prefix), in the DC's font
 // and colours, placed in r by DT_LEFT/DT_CENTER/DT_RIGHT and DT_VCENTER.
 // Returns the rectangle the text took.
