@@ -152,6 +152,9 @@ struct IconImage {
     uint8_t mask[32 * 32];  // 1 = opaque
 };
 const IconImage* IconOf(HICON icon);
+// The picture of a stock icon (IDI_APPLICATION to IDI_ASTERISK), null for
+// another id.
+std::unique_ptr<IconImage> StockIcon(WORD id);
 void ForgetIcons();
 
 // Registers one of the layer's own window classes.
