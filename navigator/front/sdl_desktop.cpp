@@ -1,5 +1,7 @@
 #include "sdl_desktop.h"
 
+#include "host_window_manager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -171,10 +173,17 @@ void SdlDesktop::show_window(uint32_t window, bool visible, bool minimized) {
         SDL_HideWindow(w->window.get());
         return;
     }
-    SDL_ShowWindow(w->window.get());
     if (minimized) {
+        // An icon where the window manager makes icons; without one the
+        // window would stay on the screen as a blank area: it is not shown.
+        if (!WindowManagerMinimizes(w->window.get())) {
+            SDL_HideWindow(w->window.get());
+            return;
+        }
+        SDL_ShowWindow(w->window.get());
         SDL_MinimizeWindow(w->window.get());
     } else {
+        SDL_ShowWindow(w->window.get());
         SDL_RestoreWindow(w->window.get());
         SDL_RaiseWindow(w->window.get());
     }
@@ -258,6 +267,10 @@ void SdlDesktop::translate(const SDL_Event& e) {
         if (!out.window) return;
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             out.kind = Kind::close;
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && find(out.window) && find(out.window)->minimized) {
+            // An icon of the layer's restored by the user (from a taskbar):
+            // the layer restores it and it paints itself afresh.
+            out.kind = Kind::restored;
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                    e.window.event == SDL_WINDOWEVENT_RESTORED) {
             // Shown again (a restored icon too): draw what the layer last

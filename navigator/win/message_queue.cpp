@@ -201,6 +201,14 @@ void TranslateDesktopEvent(const DesktopEvent& e) {
             if (top && !(top->style & WS_DISABLED)) PostInternal(top->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
             break;
         }
+        case K::restored: {
+            // As Windows restores an icon: the window is shown again and
+            // paints itself (its class background, WM_PAINT), also while a
+            // modal dialog keeps it disabled.
+            Window* top = top_of_event(e.window);
+            if (top && top->minimized) PostInternal(top->hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+            break;
+        }
         case K::expose: {
             if (Window* top = top_of_event(e.window)) top->present_pending = true;
             break;

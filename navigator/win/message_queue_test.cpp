@@ -126,6 +126,46 @@ TEST_F(Queue, DefWindowProcPaintsTheClassBrushAndCloseDestroys) {
     EXPECT_TRUE(desktop.windows.empty());
 }
 
+TEST_F(Queue, AnIconRestoredByTheHostPaintsItself) {
+    // A main window as the navigator has it: an icon, disabled by a modal
+    // dialog. Drawn over beforehand, so that stale pixels would show.
+    auto pump = [] {
+        MSG m;
+        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+    };
+    pump();
+    ShowWindow(window_, SW_SHOWMINIMIZED);
+    EnableWindow(window_, FALSE);
+    pump();
+    uint32_t id = 0;
+    for (auto& w : TopLevelWindows())
+        if (w.hwnd == window_) id = w.desktop_id;
+    auto& shown = desktop.windows[id];
+    EXPECT_TRUE(shown.visible);
+    EXPECT_TRUE(shown.minimized) << "shown as an icon, never as a blank window";
+    std::fill(shown.pixels.begin(), shown.pixels.end(), 0x123456u);
+    const int presents = shown.presents;
+
+    DesktopEvent restored;
+    restored.kind = DesktopEvent::Kind::restored;
+    restored.window = id;
+    desktop.script.push_back(restored);
+    pump();
+    PresentPending();
+    EXPECT_FALSE(IsIconic(window_));
+    EXPECT_TRUE(shown.visible);
+    EXPECT_FALSE(shown.minimized);
+    EXPECT_GT(shown.presents, presents);
+    ASSERT_EQ(shown.pixels.size(), 50u * 40u);
+    for (uint32_t p : shown.pixels) ASSERT_EQ(p & 0xFFFFFF, 0x404040u) << "its class background, painted afresh";
+    EXPECT_FALSE(IsWindowEnabled(window_)) << "still kept by its dialog";
+
+    // A restore for a window that is no icon changes nothing.
+    desktop.script.push_back(restored);
+    pump();
+    EXPECT_FALSE(IsIconic(window_));
+}
+
 TEST_F(Queue, DamagedTemplatesNeverReadPastTheirBlock) {
     // A good template of every control class, then random damage to it: each
     // run either refuses the template or shows a dialog that can be closed.
