@@ -392,13 +392,6 @@ TEST_F(ListBox, CtrlCCopiesTheSelectedLineAndCtrlShiftCEveryLine) {
     HWND ansi = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 200, 10, 120, 5 * row_ + 2, parent_,
                              static_cast<HMENU>(52), 1, nullptr);
     add(ansi, "caf\xE9");
-    auto pump = [] {
-        MSG m;
-        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessage(&m);
-        }
-    };
     struct Case {
         const char* what;
         HWND* list;
@@ -433,10 +426,6 @@ TEST_F(ListBox, TheWheelScrollsTheListBoxUnderThePointerThreeLinesANotch) {
                               static_cast<HMENU>(52), 1, nullptr);
     fill(other, 30);
     SetFocus(other);  // the wheel goes by the pointer, not by the focus
-    auto pump = [] {
-        MSG m;
-        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) DispatchMessage(&m);
-    };
     struct Case {
         const char* what;
         int x, y, notches;

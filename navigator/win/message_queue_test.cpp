@@ -129,10 +129,6 @@ TEST_F(Queue, DefWindowProcPaintsTheClassBrushAndCloseDestroys) {
 TEST_F(Queue, AnIconRestoredByTheHostPaintsItself) {
     // A main window as the navigator has it: an icon, disabled by a modal
     // dialog. Drawn over beforehand, so that stale pixels would show.
-    auto pump = [] {
-        MSG m;
-        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) DispatchMessage(&m);
-    };
     pump();
     ShowWindow(window_, SW_SHOWMINIMIZED);
     EnableWindow(window_, FALSE);

@@ -280,6 +280,15 @@ protected:
         PostMessage(dialog, WM_NULL, 0, 0);
     }
     int focused_id() const { return static_cast<int16_t>(GetDlgCtrlID(GetFocus())); }
+    // Takes in the script's events and runs what they post, as a message
+    // loop would, until nothing is left.
+    static void pump() {
+        MSG m;
+        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+    }
 
     ActiveDesktop desktop;
 };
