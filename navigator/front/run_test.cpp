@@ -222,6 +222,60 @@ TEST(ZepkoDrive, CommandsItCannotCarryOutAreErrorsAndTheProgramGoesOn) {
     EXPECT_EQ(lines.back(), "{\"exit\": 0}");
 }
 
+// Strict UTF-8: no stray continuation, overlong form, surrogate or code
+// past U+10FFFF.
+bool ValidUtf8(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (n < 0 || i + n >= s.size() + (n ? 0 : 1)) return false;
+        uint32_t code = c & (0x7F >> n);
+        for (int k = 1; k <= n; ++k) {
+            const auto d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            code = code << 6 | (d & 0x3F);
+        }
+        static const uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (code < least[n] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+TEST(ZepkoDrive, AnswersAreValidUtf8AndOddLinesAreHandled) {
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string answer;  // the start of the answer; empty: no answer at all
+    } cases[] = {
+        {"bytes that are no UTF-8", "frob\xFF\xFE", "{\"error\": \"unknown command \\\"frob\xEF\xBF\xBD\xEF\xBF\xBD\\\"\"}"},
+        {"an overlong form", "\xC0\xAF", "{\"error\": \"unknown command \\\"\xEF\xBF\xBD\xEF\xBF\xBD\\\"\"}"},
+        {"a surrogate", "\xED\xA0\x80", "{\"error\": \"unknown command \\\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\\\"\"}"},
+        {"a control character", "x\x01", "{\"error\": \"unknown command \\\"x\\u0001\\\"\"}"},
+        {"blanks and tabs only", " \t\t ", ""},
+        {"a command longer than 1 MiB", std::string(1 << 20, 'w') + "indows",
+         "{\"error\": \"the command is longer than 1048576 bytes: refused\"}"},
+        {"a screenshot on a full disk", "screenshot /dev/full",
+         "{\"error\": \"cannot write /dev/full: No space left on device\"}"},
+        {"a screenshot with a name that is no UTF-8", "screenshot /nonexistent-dir/\xFF.png",
+         "{\"error\": \"cannot write /nonexistent-dir/\xEF\xBF\xBD.png: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = Drive(kSamples + "/list", c.line + "\nbeeps\nclose\nclick 1\n");
+        const std::vector<std::string> lines = Lines(r.out);
+        ASSERT_GE(lines.size(), 2u) << r.out.substr(0, 200);
+        for (const std::string& l : lines) EXPECT_TRUE(ValidUtf8(l)) << l.substr(0, 200);
+        if (c.answer.empty()) {
+            EXPECT_EQ(lines[0], "{\"beeps\": 0}");
+        } else {
+            EXPECT_EQ(lines[0].substr(0, c.answer.size()), c.answer);
+            EXPECT_EQ(lines[1], "{\"beeps\": 0}") << "and the next command is read";
+        }
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
 TEST(ZepkoDrive, EndOfInputClosesTheProgram) {
     // No list at all: the program tells so in a message box; the end of the
     // input answers it and the program ends normally.

@@ -1,5 +1,7 @@
 #include "sdl_desktop.h"
 
+#include "host_window_manager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -64,6 +66,13 @@ int VirtualKeyOf(SDL_Keycode key) {
     case SDLK_BACKSLASH: return 0xDC;
     case SDLK_RIGHTBRACKET: return 0xDD;
     case SDLK_QUOTE: return 0xDE;
+    // The keypad's operators, and the keys of other layouts that type a
+    // character of their own on their keycap.
+    case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
+    case SDLK_KP_PLUS: case SDLK_PLUS: return VK_ADD;
+    case SDLK_KP_MINUS: return VK_SUBTRACT;
+    case SDLK_KP_DIVIDE: return VK_DIVIDE;
+    case SDLK_LESS: return 0xE2;
     default: return 0;
     }
 }
@@ -164,10 +173,17 @@ void SdlDesktop::show_window(uint32_t window, bool visible, bool minimized) {
         SDL_HideWindow(w->window.get());
         return;
     }
-    SDL_ShowWindow(w->window.get());
     if (minimized) {
+        // An icon where the window manager makes icons; without one the
+        // window would stay on the screen as a blank area: it is not shown.
+        if (!WindowManagerMinimizes(w->window.get())) {
+            SDL_HideWindow(w->window.get());
+            return;
+        }
+        SDL_ShowWindow(w->window.get());
         SDL_MinimizeWindow(w->window.get());
     } else {
+        SDL_ShowWindow(w->window.get());
         SDL_RestoreWindow(w->window.get());
         SDL_RaiseWindow(w->window.get());
     }
@@ -251,6 +267,10 @@ void SdlDesktop::translate(const SDL_Event& e) {
         if (!out.window) return;
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             out.kind = Kind::close;
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && find(out.window) && find(out.window)->minimized) {
+            // An icon of the layer's restored by the user (from a taskbar):
+            // the layer restores it and it paints itself afresh.
+            out.kind = Kind::restored;
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                    e.window.event == SDL_WINDOWEVENT_RESTORED) {
             // Shown again (a restored icon too): draw what the layer last
@@ -277,6 +297,14 @@ void SdlDesktop::translate(const SDL_Event& e) {
         out.kind = Kind::mouse_move;
         mouse_position(out.window, e.motion.x, e.motion.y, out.x, out.y);
         break;
+    case SDL_MOUSEWHEEL: {
+        out.window = id_of(e.wheel.windowID);
+        out.notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (!out.window || !out.notches) return;
+        out.kind = Kind::wheel;
+        mouse_position(out.window, e.wheel.mouseX, e.wheel.mouseY, out.x, out.y);
+        break;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         out.window = id_of(e.key.windowID);
@@ -330,6 +358,8 @@ bool SdlDesktop::wait_event(win::DesktopEvent& event, int timeout_ms) {
     pending_.pop_front();
     return true;
 }
+
+void SdlDesktop::set_clipboard_text(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
 void SdlDesktop::set_cursor(win::CursorShape shape) {
     SDL_Cursor* c = shape == win::CursorShape::wait ? wait_.get() : arrow_.get();

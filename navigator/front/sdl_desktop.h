@@ -33,6 +33,7 @@ public:
     void raise_window(uint32_t window) override;
     void present(uint32_t window, const uint32_t* pixels, int width, int height) override;
     bool wait_event(win::DesktopEvent& event, int timeout_ms) override;
+    void set_clipboard_text(const std::string& text) override;
     void set_cursor(win::CursorShape shape) override;
     void beep() override;
     uint64_t now_ms() override;

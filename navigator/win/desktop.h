@@ -16,7 +16,7 @@ struct DesktopRect {
 enum class CursorShape { arrow, wait };
 
 struct DesktopEvent {
-    enum class Kind { none, mouse_down, mouse_up, mouse_move, key_down, key_up, text, close, expose };
+    enum class Kind { none, mouse_down, mouse_up, mouse_move, wheel, key_down, key_up, text, close, expose, restored };
     Kind kind = Kind::none;
     uint32_t window = 0;  // the front end's id of the top-level window
     int x = 0, y = 0;     // mouse position in the window's own pixels
@@ -24,6 +24,9 @@ struct DesktopEvent {
     int virtual_key = 0;  // VK_ code for key_down and key_up
     bool shift = false, control = false, alt = false;
     unsigned char character = 0;  // a CP437 character for text
+    int notches = 0;              // wheel: notches turned, positive away from the user (up)
+    // restored: the host restored a window that the layer keeps as an icon
+    // (from a taskbar, say); the layer restores it and it paints itself.
     // Keys: key_down and key_up for every key, with its VK_ code (letters
     // 'A' to 'Z', digits '0' to '9'); text for the character a key types
     // (printable ones, space included), never while Alt or Ctrl is held: with
@@ -37,7 +40,9 @@ public:
     virtual int screen_width() = 0;  // in the layer's pixels
     virtual int screen_height() = 0;
 
-    // Top-level windows. The icon is 32 x 32 pixels, 0 meaning transparent
+    // Top-level windows. A window shown minimised is an icon of the host (or,
+    // where the host has no icons, not shown at all); never a blank area.
+    // The icon is 32 x 32 pixels, 0 meaning transparent
     // where the mask says so (mask: 1 = opaque).
     virtual uint32_t create_window(const std::string& title, const DesktopRect& rect) = 0;
     virtual void set_title(uint32_t window, const std::string& title) = 0;
@@ -55,6 +60,9 @@ public:
 
     // The whole window's pixels, width * height of them.
     virtual void present(uint32_t window, const uint32_t* pixels, int width, int height) = 0;
+
+    // Puts UTF-8 text on the desktop's clipboard (Ctrl+C in a list box).
+    virtual void set_clipboard_text(const std::string&) {}
 
     // Waits up to timeout_ms (negative: without limit) for the next event.
     virtual bool wait_event(DesktopEvent& event, int timeout_ms) = 0;

@@ -165,79 +165,6 @@ HICON keep(const std::string& key, std::unique_ptr<IconImage> image) {
     return h;
 }
 
-// The stock icons, drawn here: a disc in the icon's colour with a white sign.
-std::unique_ptr<IconImage> stock_icon(WORD id) {
-    static const char* signs[] = {
-        // hand: a cross
-        "X.....X"
-        ".X...X."
-        "..X.X.."
-        "...X..."
-        "..X.X.."
-        ".X...X."
-        "X.....X",
-        // question mark
-        ".XXXXX."
-        "X.....X"
-        ".....X."
-        "...XX.."
-        "...X..."
-        "......."
-        "...X...",
-        // exclamation mark
-        "...X..."
-        "...X..."
-        "...X..."
-        "...X..."
-        "...X..."
-        "......."
-        "...X...",
-        // asterisk: the letter i
-        "...X..."
-        "......."
-        "..XX..."
-        "...X..."
-        "...X..."
-        "...X..."
-        "..XXX..",
-    };
-    auto img = std::make_unique<IconImage>();
-    std::memset(img->pixels, 0, sizeof img->pixels);
-    std::memset(img->mask, 0, sizeof img->mask);
-    if (id == 32512) {  // the application: a window with a blue caption
-        for (int y = 3; y < 29; ++y) {
-            for (int x = 2; x < 30; ++x) {
-                bool edge = x == 2 || x == 29 || y == 3 || y == 28;
-                img->pixels[y * 32 + x] = edge ? 0x000000 : (y < 9 ? 0x000080 : 0xFFFFFF);
-                img->mask[y * 32 + x] = 1;
-            }
-        }
-        return img;
-    }
-    int kind = id - 32513;
-    if (kind < 0 || kind > 3) return nullptr;
-    uint32_t disc[] = {0xFF0000, 0x0000FF, 0xFFFF00, 0x0000FF};
-    uint32_t sign = kind == 2 ? 0x000000 : 0xFFFFFF;
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            int dx = 2 * x - 31, dy = 2 * y - 31;
-            if (dx * dx + dy * dy > 30 * 30) continue;
-            img->pixels[y * 32 + x] = (dx * dx + dy * dy > 28 * 28) ? 0x000000 : disc[kind];
-            img->mask[y * 32 + x] = 1;
-        }
-    }
-    const char* s = signs[kind];
-    for (int sy = 0; sy < 7; ++sy) {
-        for (int sx = 0; sx < 7; ++sx) {
-            if (s[sy * 7 + sx] != 'X') continue;
-            for (int py = 0; py < 3; ++py) {
-                for (int px = 0; px < 3; ++px) img->pixels[(6 + sy * 3 + py) * 32 + 6 + sx * 3 + px] = sign;
-            }
-        }
-    }
-    return img;
-}
-
 }  // namespace
 
 const IconImage* IconOf(HICON icon) {
@@ -267,7 +194,7 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
         if (!numbered) return 0;
         std::string key = "@" + std::to_string(id);
         if (auto it = all.by_name.find(key); it != all.by_name.end()) return it->second;
-        auto img = win::stock_icon(id);
+        auto img = win::StockIcon(id);
         return img ? win::keep(key, std::move(img)) : 0;
     }
     std::string key = numbered ? "#" + std::to_string(id) : std::string(name);

@@ -50,7 +50,9 @@ struct TaskOptions {
     uint16_t stack_offset = 0;
     uint16_t stack_limit = 0;
     // Where the single-instance locks live; empty: WIN16_LOCK_DIR, else
-    // $XDG_RUNTIME_DIR, else /tmp/<uid>. Two tasks of the same program file
+    // $XDG_RUNTIME_DIR when it is private to the user, else win16-<uid> in
+    // $TMPDIR or /tmp when that is (made) private to the user, else nowhere:
+    // the task runs without the check. Two tasks of the same program file
     // (same absolute path) using the same directory see each other.
     std::string lock_dir;
     // Receives what the task writes to standard output (DOS function 09h);

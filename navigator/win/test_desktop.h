@@ -79,6 +79,8 @@ public:
         clock_ms += 10;
         return true;
     }
+    std::string clipboard;
+    void set_clipboard_text(const std::string& text) override { clipboard = text; }
     void set_cursor(CursorShape shape) override { cursor = shape; }
     void beep() override { ++beeps; }
     uint64_t now_ms() override { return clock_ms; }
@@ -90,12 +92,13 @@ public:
         }
         return 0;
     }
-    void key(int vk, bool shift = false, bool alt = false) {
+    void key(int vk, bool shift = false, bool alt = false, bool control = false) {
         DesktopEvent e;
         e.kind = DesktopEvent::Kind::key_down;
         e.virtual_key = vk;
         e.shift = shift;
         e.alt = alt;
+        e.control = control;
         script.push_back(e);
         e.kind = DesktopEvent::Kind::key_up;
         script.push_back(e);
@@ -120,6 +123,15 @@ public:
             e.button = button;
             script.push_back(e);
         }
+    }
+    void wheel(int x, int y, int notches, uint32_t window = 0) {
+        DesktopEvent e;
+        e.kind = DesktopEvent::Kind::wheel;
+        e.window = window;
+        e.x = x;
+        e.y = y;
+        e.notches = notches;
+        script.push_back(e);
     }
     void close(uint32_t window = 0) {
         DesktopEvent e;
@@ -268,6 +280,15 @@ protected:
         PostMessage(dialog, WM_NULL, 0, 0);
     }
     int focused_id() const { return static_cast<int16_t>(GetDlgCtrlID(GetFocus())); }
+    // Takes in the script's events and runs what they post, as a message
+    // loop would, until nothing is left.
+    static void pump() {
+        MSG m;
+        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+    }
 
     ActiveDesktop desktop;
 };
