@@ -68,7 +68,7 @@ int VirtualKeyOf(SDL_Keycode key) {
     }
 }
 
-SdlDesktop::SdlDesktop() {
+SdlDesktop::SdlDesktop(const std::string& drivers) {
     // Ctrl+C in the terminal ends the program as any other would.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -78,7 +78,7 @@ SdlDesktop::SdlDesktop() {
     // drawing off screen, and the program would wait for a user who cannot
     // see it. SDL_VIDEODRIVER still chooses when set.
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError(__FILE__, __LINE__, "SDL_Init(SDL_INIT_VIDEO)");
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((!chosen || !*chosen) && driver != "x11" && driver != "wayland") {

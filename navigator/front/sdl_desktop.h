@@ -16,8 +16,10 @@ namespace front {
 
 class SdlDesktop : public win::Desktop {
 public:
-    // Starts SDL's video; throws SdlError when there is no usable display.
-    SdlDesktop();
+    // Starts SDL's video on the first of drivers ("x11,wayland") that opens
+    // a display, unless SDL_VIDEODRIVER chooses; throws SdlError when there
+    // is no usable display.
+    explicit SdlDesktop(const std::string& drivers);
     ~SdlDesktop() override;
 
     double scale() const { return scale_; }

@@ -1,12 +1,14 @@
 // zepko: the navigator in SDL2 windows on the desktop. Without a display
 // (no X11 or Wayland display, or none that SDL can open) the program file's
-// DOS part runs, as it would under DOS without Windows.
+// DOS part runs, as it would under DOS without Windows, and one line on
+// standard error says which display was looked for.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "display_choice.h"
 #include "headless_desktop.h"
 #include "program_args.h"
 #include "sdl_desktop.h"
@@ -32,16 +34,15 @@ int main(int argc, char** argv) {
     if (options.program_path.empty()) options.program_path = argv[0];
     options.command_line = front::JoinWords(std::vector<std::string>(argv + 1, argv + argc));
 
-    auto set = [](const char* name) {
-        const char* v = std::getenv(name);
-        return v && *v;
-    };
-    if (set("DISPLAY") || set("WAYLAND_DISPLAY")) {
+    const front::DisplayChoice display =
+        front::ChooseDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"));
+    std::string reason;
+    if (!display.drivers.empty()) {
         std::unique_ptr<front::SdlDesktop> desktop;
         try {
-            desktop = std::make_unique<front::SdlDesktop>();
+            desktop = std::make_unique<front::SdlDesktop>(display.drivers);
         } catch (const front::SdlError& e) {
-            std::fprintf(stderr, "zepko: no display: %s\n", e.what());
+            reason = e.reason();
         }
         if (desktop) {
             try {
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
             }
         }
     }
+    std::fprintf(stderr, "%s\n", front::NoDisplayMessage(display, reason).c_str());
     front::HeadlessDesktop none(640, 480);
     options.windows_present = false;
     return win::RunTask(none, win::ProgramImage, options);
