@@ -3,7 +3,7 @@
 # Run as root (or with sudo available).
 set -euo pipefail
 packages=(build-essential cmake ninja-build clang libclang-rt-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libncurses-dev tmux libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+          libbenchmark-dev libncurses-dev tmux libsdl2-dev libsdl2-ttf-dev libx11-dev fonts-dejavu-core
           libpng-dev libfreetype-dev xvfb xdotool x11-utils imagemagick grep coreutils procps)
 missing=()
 for p in "${packages[@]}"; do
