@@ -245,6 +245,26 @@ TEST(ZepkoDrive, CommandsItCannotCarryOutAreErrorsAndTheProgramGoesOn) {
     EXPECT_EQ(lines.back(), "{\"exit\": 0}");
 }
 
+TEST(ZepkoDrive, AListInFoldersWithSpacesAndLongNamesOpens) {
+    // The program takes the first word of its command line, in capitals:
+    // the front end hands such a path on in DOS form with short names
+    // (C:\...\MYINTE~1\RELEAS~1\INTERR~1.LST), which DOS3Call resolves
+    // back to the host's names.
+    const std::string dir = OwnDir() + "My Interrupt Lists/Release 61 of the list";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(kSamples + "/list/INTERRUP.LST", dir + "/Interrupt List.lst");
+    std::filesystem::copy_file(kSamples + "/list/INTERRUP.LST", dir + "/INTERRUP.LST");
+    for (const std::string& arg : {dir + "/Interrupt List.lst", dir, dir + "/"}) {
+        const Outcome r = Drive("\"" + arg + "\"", "windows\nitems 1000\n");
+        const std::vector<std::string> lines = Lines(r.out);
+        ASSERT_GE(lines.size(), 3u) << r.out;
+        EXPECT_FALSE(Has(lines[0], "messagebox")) << arg << ": " << lines[0];
+        EXPECT_TRUE(Has(lines[0], "\"caption\": \"Interrupt List sample release 1")) << arg << ": " << lines[0];
+        EXPECT_GT(Field(lines[1], "count"), 0) << lines[1];
+        EXPECT_EQ(lines.back(), "{\"exit\": 0}");
+    }
+}
+
 TEST(ZepkoDrive, EndOfInputClosesTheProgram) {
     // No list at all: the program tells so in a message box; the end of the
     // input answers it and the program ends normally.

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     win::TaskOptions options;
     options.program_path = front::SelfPath();
     if (options.program_path.empty()) options.program_path = argv[0];
-    options.command_line = front::JoinWords(std::vector<std::string>(argv + 1, argv + argc));
+    options.command_line = front::DosCommandTail(std::vector<std::string>(argv + 1, argv + argc));
 
     const front::DisplayChoice display =
         front::ChooseDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"));
