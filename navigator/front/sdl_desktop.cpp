@@ -110,6 +110,7 @@ SdlDesktop::SdlDesktop(const std::string& drivers) {
     scale_ = FitScale(ChooseScale(std::getenv("ZEPKO_SCALE"), dpi), display_.w, display_.h);
     // Whole-number scales keep the pixels sharp; others are smoothed.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, scale_ == std::floor(scale_) ? "nearest" : "linear");
+    raise_event_ = SDL_RegisterEvents(1);
     arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
     wait_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT));
     SDL_StartTextInput();
@@ -221,6 +222,13 @@ void SdlDesktop::raise_window(uint32_t window) {
     SDL_SetWindowInputFocus(w->window.get());
 }
 
+void SdlDesktop::request_raise() {
+    if (raise_event_ == static_cast<uint32_t>(-1)) return;
+    SDL_Event e{};
+    e.type = raise_event_;
+    SDL_PushEvent(&e);
+}
+
 void SdlDesktop::destroy_window(uint32_t window) {
     if (active_ == window) active_ = 0;
     windows_.erase(window);
@@ -271,6 +279,12 @@ void SdlDesktop::translate(const SDL_Event& e) {
     out.shift = mods & KMOD_SHIFT;
     out.control = mods & KMOD_CTRL;
     out.alt = mods & KMOD_ALT;
+    if (e.type == raise_event_ && raise_event_ != static_cast<uint32_t>(-1)) {
+        // Asked by a second start: the active window comes to the front
+        // with the keyboard, as the layer itself raises it.
+        if (active_) raise_window(active_);
+        return;
+    }
     switch (e.type) {
     case SDL_WINDOWEVENT: {
         out.window = id_of(e.window.windowID);

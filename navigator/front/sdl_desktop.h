@@ -23,6 +23,9 @@ public:
     ~SdlDesktop() override;
 
     double scale() const { return scale_; }
+    // Brings the window the program has active to the front, as a second
+    // start of the program asks; may be called from any thread.
+    void request_raise();
 
     int screen_width() override;
     int screen_height() override;
@@ -67,6 +70,7 @@ private:
     uint32_t audio_ = 0;
     bool audio_tried_ = false;
     uint32_t active_ = 0;  // the window raised last, while it is shown
+    uint32_t raise_event_ = 0;  // SDL's event type of request_raise
     uint64_t start_ms_ = 0;
 };
 

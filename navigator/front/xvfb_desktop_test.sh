@@ -2,12 +2,13 @@
 # zepko on X11 desktops under Xvfb, as a desktop user meets it: the scale
 # found from the display's DPI for every window, a scale that never puts a
 # window past the screen's edges, dialogs marked as dialogs of their owner,
-# and a beep on a machine without sound that writes nothing to standard
-# error. Exit 77 (skipped) when Xvfb, xdotool or xprop is missing.
+# a beep on a machine without sound that writes nothing to standard error,
+# and a second start that brings the running navigator to the front. Exit
+# 77 (skipped) when Xvfb, xdotool, xprop or xwininfo is missing.
 set -u
 zepko=$1
 list=$2
-xvfb_tools="xprop"
+xvfb_tools="xprop xwininfo"
 . "$(dirname "$0")/xvfb_session.sh"
 
 start_zepko() {  # ENV... : zepko on the list, its output in zepko.log
@@ -134,5 +135,48 @@ main=$(find_window "ZEPKO V1.00") || fail "no main window"
 about=$(open_about 2.5)
 [ "$(size_of "$about")" = 1000x570 ] || fail "the About box is $(size_of "$about"), not 1000x570"
 echo "ZEPKO_SCALE=4 on 1600x1200: scale 2.5 for every window, inside the screen"
+stop_zepko
+
+# 6. A second start ends at once, silently and with status 0, and the
+# running navigator comes to the front with the keyboard: over another
+# program's window (here a copy of zepko elsewhere, whose lock is its own)
+# that had both.
+navigator_of() {  # PID -> its shown 632 x 452 window
+  local id
+  for _ in $(seq 200); do
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+      [ "$(size_of "$id")" = 632x452 ] && { echo "$id"; return 0; }
+    done
+    sleep 0.05
+  done
+  return 1
+}
+topmost() {  # the topmost of the windows given, in the X server's stacking order
+  xwininfo -root -children | awk '/^ +0x/ { print $1 }' | while read -r hex; do
+    for id in "$@"; do [ "$((hex))" = "$id" ] && { echo "$id"; return 0; }; done
+  done
+}
+start_zepko ZEPKO_SCALE=1 SDL_AUDIODRIVER=dummy
+first_pid=$zepko_pid
+first=$(navigator_of "$first_pid") || fail "the first navigator did not show"
+mkdir -p "$work/other"
+cp "$zepko" "$work/other/zepko"
+WIN16_LOCK_DIR="$work/locks" ZEPKO_SCALE=1 SDL_AUDIODRIVER=dummy "$work/other/zepko" "$list" >"$work/other.log" 2>&1 &
+other_pid=$!
+other=$(navigator_of "$other_pid") || fail "the other program's navigator did not show"
+for _ in $(seq 100); do [ "$(xdotool getwindowfocus)" = "$other" ] && break; sleep 0.05; done
+[ "$(xdotool getwindowfocus)" = "$other" ] || fail "the other program did not get the keyboard"
+[ "$(topmost "$first" "$other")" = "$other" ] || fail "the other program's window is not on top"
+WIN16_LOCK_DIR="$work/locks" ZEPKO_SCALE=1 SDL_AUDIODRIVER=dummy timeout 20 "$zepko" "$list" >"$work/second.log" 2>&1
+status=$?
+[ "$status" = 0 ] || fail "the second start ended with status $status"
+[ -s "$work/second.log" ] && fail "the second start said: $(cat "$work/second.log")"
+for _ in $(seq 100); do [ "$(xdotool getwindowfocus)" = "$first" ] && break; sleep 0.05; done
+[ "$(xdotool getwindowfocus)" = "$first" ] || fail "the running navigator did not get the keyboard"
+[ "$(topmost "$first" "$other")" = "$first" ] || fail "the running navigator is not on top"
+kill -0 "$first_pid" 2>/dev/null || fail "the running navigator ended"
+kill "$other_pid" 2>/dev/null
+wait "$other_pid" 2>/dev/null
+echo "a second start ends silently with status 0 and the running navigator comes to the front"
 stop_zepko
 exit 0

@@ -11,6 +11,7 @@
 #include "display_choice.h"
 #include "headless_desktop.h"
 #include "program_args.h"
+#include "raise_requests.h"
 #include "sdl_desktop.h"
 #include "task.h"
 
@@ -45,8 +46,17 @@ int main(int argc, char** argv) {
             reason = e.reason();
         }
         if (desktop) {
+            // A second start asks the running navigator to come to the front
+            // (and ends as the program ends it); the first listens for that.
+            std::unique_ptr<front::RaiseListener> listener;
+            front::SdlDesktop& shown = *desktop;
+            options.instance_lock = [&](bool another_runs, const std::string& lock_path) {
+                const std::string path = front::RaiseSocketPath(lock_path);
+                if (another_runs) front::AskToRaise(path);
+                else listener = std::make_unique<front::RaiseListener>(path, [&shown] { shown.request_raise(); });
+            };
             try {
-                return win::RunTask(*desktop, win::ProgramImage, options);
+                return win::RunTask(shown, win::ProgramImage, options);
             } catch (const front::SdlError& e) {
                 std::fprintf(stderr, "zepko: %s\n", e.what());
                 return 3;

@@ -56,6 +56,7 @@ struct Task {
     WORD task_db = 0, module_db = 0, instance = 0;
     HINSTANCE previous = 0;
     int lock_fd = -1;
+    std::string lock_path;  // the lock file, once it could be opened
     std::string module_name;
     std::string command_line;  // NUL-terminated copy handed out by InitTask
 };
@@ -120,6 +121,7 @@ bool take_instance_lock(Task& t) {
     std::string path = lock_directory(t.start.lock_dir) + "/" + lock_file_name(absolute_path(t.start.program_path));
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return true;
+    t.lock_path = path;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;
@@ -229,6 +231,7 @@ BOOL InitTask(TASKINFO* info) {
     if (!t.initialised) {
         t.previous = win::take_instance_lock(t) ? 0 : win::kPreviousInstance;
         t.initialised = true;
+        if (t.start.instance_lock && !t.lock_path.empty()) t.start.instance_lock(t.previous != 0, t.lock_path);
     }
     info->hInstance = t.instance;
     info->hPrevInstance = t.previous;

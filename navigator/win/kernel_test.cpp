@@ -101,6 +101,32 @@ TEST_F(Kernel, TooLongAProgramPathLeavesNoPathToFind) {
     EXPECT_EQ(*MAKELP(module, record), 0);  // empty record: nothing cut to look like a path
 }
 
+TEST_F(Kernel, TheFrontEndIsToldWhatTheLockShowed) {
+    std::vector<std::pair<bool, std::string>> told;
+    TaskStart start = start_;
+    start.instance_lock = [&](bool another, const std::string& path) { told.emplace_back(another, path); };
+    KernelEnd();
+    KernelStart(start);
+    TASKINFO first{};
+    ASSERT_TRUE(InitTask(&first));
+    ASSERT_TRUE(InitTask(&first));  // told once
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(told[0].first);
+    EXPECT_EQ(fs::path(told[0].second).parent_path(), dir_ / "locks");
+    const int fd = ::open(told[0].second.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the path told is the lock held";
+    KernelEnd();
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    KernelStart(start);
+    TASKINFO second{};
+    ASSERT_TRUE(InitTask(&second));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told[1].first) << "another holds it";
+    EXPECT_EQ(told[1].second, told[0].second);
+    ::close(fd);
+}
+
 TEST_F(Kernel, InitTaskReportsWhatTheLoaderDecided) {
     TASKINFO info{};
     ASSERT_TRUE(InitTask(&info));
