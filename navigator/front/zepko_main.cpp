@@ -27,6 +27,9 @@
 // The session bus library that SDL's video opens keeps a buffer to the end of
 // the process; it is no leak of ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// Standard error is the program's (tests read it): no table of the
+// suppressions used at the end.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 int main(int argc, char** argv) {

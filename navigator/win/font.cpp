@@ -152,11 +152,11 @@ bool DrawCp437Block(uint8_t byte, int width, int height, std::vector<uint8_t>& m
 }
 
 std::string FontconfigFontFile(const std::string& name, const std::string& config_file) {
+    // Each font file is looked for once (the stock fonts keep what they
+    // found), so the configuration is loaded for the one look and let go.
     FcConfig* config = nullptr;
     if (config_file.empty()) {
-        // The machine's own configuration, loaded once and kept for the run.
-        static FcConfig* const machine = FcInitLoadConfigAndFonts();
-        config = machine;
+        config = FcInitLoadConfigAndFonts();
     } else {
         config = FcConfigCreate();
         if (config && (!FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(config_file.c_str()), FcTrue) ||
@@ -182,7 +182,7 @@ std::string FontconfigFontFile(const std::string& name, const std::string& confi
     }
     if (files) FcObjectSetDestroy(files);
     if (all) FcPatternDestroy(all);
-    if (!config_file.empty()) FcConfigDestroy(config);
+    FcConfigDestroy(config);
     return found;
 }
 
