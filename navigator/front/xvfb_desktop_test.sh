@@ -40,13 +40,13 @@ size_of() {
 }
 # A click at dialog units X, Y of the navigator (base units 8 and 16) at scale S.
 click_units() {
-  xdotool mousemove --window "$nav" "$(awk "BEGIN { print int($2 * 2 * $4) }")" \
-    "$(awk "BEGIN { print int($3 * 2 * $4) }")" click 1
+  xdotool mousemove --window "$nav" "$(awk "BEGIN { print int($1 * 2 * $3) }")" \
+    "$(awk "BEGIN { print int($2 * 2 * $3) }")" click 1
 }
 open_about() {  # SCALE
   local about=""
   for _ in 1 2 3 4; do
-    click_units "$nav" $((276 + 17)) $((23 + 7)) "$1"
+    click_units $((276 + 17)) $((23 + 7)) "$1"
     about=$(find_window "About ZEPKO" 60) && break
   done
   [ -n "$about" ] || fail "scale $1: the About box did not open"
@@ -103,7 +103,7 @@ stop_zepko
 # reaches standard error.
 beep_once() {
   for _ in 1 2 3 4; do
-    click_units "$nav" $((276 + 8)) $((57 + 7)) 2
+    click_units $((276 + 8)) $((57 + 7)) 2
     sleep 0.3
     [ -n "${1:-}" ] && [ -s "$1" ] && return 0
   done

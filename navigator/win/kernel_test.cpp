@@ -350,6 +350,31 @@ TEST_F(Kernel, FindFirstMatchesPlainFilesOnly) {
     }
 }
 
+TEST_F(Kernel, LongHostNamesAreReachedThroughTheirShortNames) {
+    fs::create_directories(dir_ / "my lists");
+    write("my lists/Interrupt List.txt", "the list");
+    // The program upper-cases its command line: the short names in capitals.
+    for (std::string path : {dos("MYLIST~1\\INTERR~1.TXT"), dos("mylist~1/interr~1.txt")}) {
+        DOSREGS r = call(0x4E00, 0, 0x06, 0, path.data());
+        ASSERT_FALSE(r.carry) << path;
+        EXPECT_STREQ(reinterpret_cast<const char*>(DosTransferArea() + 0x1E), "INTERR~1.TXT");
+        r = call(0x3D00, 0, 0, 0, path.data());
+        ASSERT_FALSE(r.carry) << path;
+        char buf[16] = {};
+        DOSREGS read = call(0x3F00, r.ax, sizeof buf, 0, buf);
+        EXPECT_EQ(read.ax, 8);
+        EXPECT_STREQ(buf, "the list");
+        call(0x3E00, r.ax);
+    }
+    // Find first reports the short names of what it finds.
+    std::string pattern = dos("MYLIST~1\\*.*");
+    ASSERT_FALSE(call(0x4E00, 0, 0x06, 0, pattern.data()).carry);
+    EXPECT_STREQ(reinterpret_cast<const char*>(DosTransferArea() + 0x1E), "INTERR~1.TXT");
+    // A short name that names nothing is not found.
+    std::string none = dos("MYLIST~2\\INTERR~1.TXT");
+    EXPECT_TRUE(call(0x3D00, 0, 0, 0, none.data()).carry);
+}
+
 TEST_F(Kernel, TooManyOpenFilesFailWithCodeFour) {
     std::string path = dos("LIST.TXT");
     int opened = 0;
