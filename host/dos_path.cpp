@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "short_names.h"
+
 namespace host {
 
 namespace {
@@ -19,13 +21,14 @@ bool exists(const std::string& path) {
 }
 
 // The entry of directory dir named name, exactly or else without regard to
-// case; name itself when nothing matches.
-std::string match_component(const std::string& dir, const std::string& name) {
+// case, or else (when asked) the entry whose short name it is; name itself
+// when nothing matches.
+std::string match_component(const std::string& dir, const std::string& name, bool with_short_names) {
     std::string exact = dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
     if (name == "." || name == ".." || exists(exact)) return name;
     DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
     if (!d) return name;
-    std::string found = name;
+    std::string found;
     while (dirent* e = ::readdir(d)) {
         if (::strcasecmp(e->d_name, name.c_str()) == 0) {
             found = e->d_name;
@@ -33,12 +36,13 @@ std::string match_component(const std::string& dir, const std::string& name) {
         }
     }
     ::closedir(d);
-    return found;
+    if (found.empty() && with_short_names) found = long_name_in(dir, name);
+    return found.empty() ? name : found;
 }
 
 }  // namespace
 
-std::string resolve_dos_path(const std::string& dos_path) {
+std::string resolve_dos_path(const std::string& dos_path, bool with_short_names) {
     std::string p = dos_path;
     bool absolute = false;
     if (p.size() >= 2 && p[1] == ':' &&
@@ -62,7 +66,7 @@ std::string resolve_dos_path(const std::string& dos_path) {
 
     std::string out = absolute ? "/" : "";
     for (size_t i = 0; i < parts.size(); ++i) {
-        std::string name = match_component(out, parts[i]);
+        std::string name = match_component(out, parts[i], with_short_names);
         if (out.empty()) out = name;
         else if (out == "/") out += name;
         else out += "/" + name;

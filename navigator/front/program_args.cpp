@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "host/command_line.h"
+#include "host/short_names.h"
 
 namespace front {
 
@@ -31,6 +32,12 @@ std::string JoinWords(const std::vector<std::string>& words) {
         out += w;
     }
     return out;
+}
+
+std::string DosCommandTail(const std::vector<std::string>& words) {
+    std::vector<std::string> dos;
+    for (const std::string& w : words) dos.push_back(host::dos_path_with_short_names(w));
+    return JoinWords(dos);
 }
 
 bool ParseDriveArgs(const std::vector<std::string>& args, DriveArgs& out, std::string& error) {

@@ -9,8 +9,13 @@ namespace front {
 std::string SelfPath();
 // The directory part of a path ("." when it has none).
 std::string DirectoryOf(const std::string& path);
-// The program's command tail: the words joined by single spaces.
+// The words joined by single spaces.
 std::string JoinWords(const std::vector<std::string>& words);
+// The program's command tail as DOS would hand it on: the words joined by
+// single spaces, each that names a host path with a name DOS could not hold
+// (a space, a long name) given in DOS form with short names, so that the
+// program, which takes the first word, gets the whole path.
+std::string DosCommandTail(const std::vector<std::string>& words);
 
 struct DriveArgs {
     bool help = false, version = false;

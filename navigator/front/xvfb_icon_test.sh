@@ -9,7 +9,7 @@ zepko=$1
 list=$2
 xvfb_tools="xprop"
 . "$(dirname "$0")/xvfb_session.sh"
-xvfb_start 191 240 1024x768
+xvfb_start 1024x768
 
 # Starts zepko and waits for the navigator; prints whether the main window
 # ("ZEPKO V1.00", the navigator's caption being the list's first line) is

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     // The program file is the zepko beside the driver, so that the settings
     // file next to it is the one found.
     options.program_path = args.program.empty() ? front::DirectoryOf(front::SelfPath()) + "/zepko" : args.program;
-    options.command_line = front::JoinWords(args.words);
+    options.command_line = front::DosCommandTail(args.words);
     options.standard_output = [&](const char* text, size_t size) { session.program_output(text, size); };
     const int code = win::RunTask(desktop, win::ProgramImage, options);
     session.finish(code);

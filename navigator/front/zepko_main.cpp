@@ -1,14 +1,17 @@
 // zepko: the navigator in SDL2 windows on the desktop. Without a display
 // (no X11 or Wayland display, or none that SDL can open) the program file's
-// DOS part runs, as it would under DOS without Windows.
+// DOS part runs, as it would under DOS without Windows, and one line on
+// standard error says which display was looked for.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "display_choice.h"
 #include "headless_desktop.h"
 #include "program_args.h"
+#include "raise_requests.h"
 #include "sdl_desktop.h"
 #include "task.h"
 #include "zepko_args.h"
@@ -25,6 +28,9 @@
 // The session bus library that SDL's video opens keeps a buffer to the end of
 // the process; it is no leak of ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// Standard error is the program's (tests read it): no table of the
+// suppressions used at the end.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 int main(int argc, char** argv) {
@@ -35,28 +41,37 @@ int main(int argc, char** argv) {
     win::TaskOptions options;
     options.program_path = front::SelfPath();
     if (options.program_path.empty()) options.program_path = argv[0];
-    options.command_line = front::JoinWords(words);
+    options.command_line = front::DosCommandTail(words);
 
-    auto set = [](const char* name) {
-        const char* v = std::getenv(name);
-        return v && *v;
-    };
-    if (set("DISPLAY") || set("WAYLAND_DISPLAY")) {
+    const front::DisplayChoice display =
+        front::ChooseDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"));
+    std::string reason;
+    if (!display.drivers.empty()) {
         std::unique_ptr<front::SdlDesktop> desktop;
         try {
-            desktop = std::make_unique<front::SdlDesktop>();
+            desktop = std::make_unique<front::SdlDesktop>(display.drivers);
         } catch (const front::SdlError& e) {
-            std::fprintf(stderr, "zepko: no display: %s\n", e.what());
+            reason = e.reason();
         }
         if (desktop) {
+            // A second start asks the running navigator to come to the front
+            // (and ends as the program ends it); the first listens for that.
+            std::unique_ptr<front::RaiseListener> listener;
+            front::SdlDesktop& shown = *desktop;
+            options.instance_lock = [&](bool another_runs, const std::string& lock_path) {
+                const std::string path = front::RaiseSocketPath(lock_path);
+                if (another_runs) front::AskToRaise(path);
+                else listener = std::make_unique<front::RaiseListener>(path, [&shown] { shown.request_raise(); });
+            };
             try {
-                return win::RunTask(*desktop, win::ProgramImage, options);
+                return win::RunTask(shown, win::ProgramImage, options);
             } catch (const front::SdlError& e) {
                 std::fprintf(stderr, "zepko: %s\n", e.what());
                 return 3;
             }
         }
     }
+    std::fprintf(stderr, "%s\n", front::NoDisplayMessage(display, reason).c_str());
     front::HeadlessDesktop none(640, 480);
     options.windows_present = false;
     return win::RunTask(none, win::ProgramImage, options);

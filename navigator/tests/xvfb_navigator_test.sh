@@ -10,7 +10,7 @@ zepko=$1
 list=$2
 xvfb_tools="import convert compare"
 . "$(dirname "$0")/../front/xvfb_session.sh"
-xvfb_start 141 190 1024x768
+xvfb_start 1024x768
 
 # In a sanitizer build the libraries under SDL (D-Bus, the X client) leave
 # allocations behind at exit; leaks are not what this test looks for.

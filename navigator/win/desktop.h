@@ -45,6 +45,10 @@ public:
     // The icon is 32 x 32 pixels, 0 meaning transparent
     // where the mask says so (mask: 1 = opaque).
     virtual uint32_t create_window(const std::string& title, const DesktopRect& rect) = 0;
+    // Tells that a window just made, not yet shown, is owned by another (a
+    // dialog or message box of it), so that the desktop can show it as that
+    // window's dialog. A front end without such a notion leaves it out.
+    virtual void set_owner(uint32_t /*window*/, uint32_t /*owner*/) {}
     virtual void set_title(uint32_t window, const std::string& title) = 0;
     virtual void set_icon(uint32_t window, const uint32_t* pixels, const uint8_t* mask) = 0;
     virtual void show_window(uint32_t window, bool visible, bool minimized) = 0;

@@ -56,6 +56,7 @@ struct Task {
     WORD task_db = 0, module_db = 0, instance = 0;
     HINSTANCE previous = 0;
     int lock_fd = -1;
+    std::string lock_path;  // the lock file, once it could be opened
     std::string module_name;
     std::string command_line;  // NUL-terminated copy handed out by InitTask
 };
@@ -109,19 +110,26 @@ int open_private_directory(const std::string& path) {
 // default it is $XDG_RUNTIME_DIR when that is private to the user, else
 // win16-<uid> in $TMPDIR or /tmp, made private to the user; one that exists
 // and is not (another user's, open to others, a symlink, a file) is not used.
-int open_lock_directory(const std::string& wanted) {
+int open_lock_directory(const std::string& wanted, std::string& path) {
     std::string named = wanted;
     if (named.empty()) {
         if (const char* d = std::getenv("WIN16_LOCK_DIR"); d && *d) named = d;
     }
-    if (!named.empty()) return ::open(named.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!named.empty()) {
+        path = named;
+        return ::open(named.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (const char* d = std::getenv("XDG_RUNTIME_DIR"); d && *d == '/') {
-        if (int fd = open_private_directory(d); fd >= 0) return fd;
+        if (int fd = open_private_directory(d); fd >= 0) {
+            path = d;
+            return fd;
+        }
     }
     const char* tmp = std::getenv("TMPDIR");
     std::string dir = (tmp && *tmp == '/') ? tmp : "/tmp";
     dir += "/win16-" + std::to_string(::geteuid());
     ::mkdir(dir.c_str(), 0700);  // an existing one is checked all the same
+    path = dir;
     return open_private_directory(dir);
 }
 
@@ -146,7 +154,8 @@ std::string lock_file_name(const std::string& program_path) {
 // without the single-instance check rather than trust what another user
 // may have put there.
 bool take_instance_lock(Task& t) {
-    const int dir = open_lock_directory(t.start.lock_dir);
+    std::string dir_path;
+    const int dir = open_lock_directory(t.start.lock_dir, dir_path);
     if (dir < 0) return true;
     const std::string name = lock_file_name(absolute_path(t.start.program_path));
     int fd = ::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -157,6 +166,7 @@ bool take_instance_lock(Task& t) {
         ::close(fd);
         return true;
     }
+    t.lock_path = dir_path + "/" + name;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;
@@ -266,6 +276,7 @@ BOOL InitTask(TASKINFO* info) {
     if (!t.initialised) {
         t.previous = win::take_instance_lock(t) ? 0 : win::kPreviousInstance;
         t.initialised = true;
+        if (t.start.instance_lock && !t.lock_path.empty()) t.start.instance_lock(t.previous != 0, t.lock_path);
     }
     info->hInstance = t.instance;
     info->hPrevInstance = t.previous;

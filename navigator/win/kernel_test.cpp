@@ -102,6 +102,32 @@ TEST_F(Kernel, TooLongAProgramPathLeavesNoPathToFind) {
     EXPECT_EQ(*MAKELP(module, record), 0);  // empty record: nothing cut to look like a path
 }
 
+TEST_F(Kernel, TheFrontEndIsToldWhatTheLockShowed) {
+    std::vector<std::pair<bool, std::string>> told;
+    TaskStart start = start_;
+    start.instance_lock = [&](bool another, const std::string& path) { told.emplace_back(another, path); };
+    KernelEnd();
+    KernelStart(start);
+    TASKINFO first{};
+    ASSERT_TRUE(InitTask(&first));
+    ASSERT_TRUE(InitTask(&first));  // told once
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(told[0].first);
+    EXPECT_EQ(fs::path(told[0].second).parent_path(), dir_ / "locks");
+    const int fd = ::open(told[0].second.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the path told is the lock held";
+    KernelEnd();
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    KernelStart(start);
+    TASKINFO second{};
+    ASSERT_TRUE(InitTask(&second));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told[1].first) << "another holds it";
+    EXPECT_EQ(told[1].second, told[0].second);
+    ::close(fd);
+}
+
 TEST_F(Kernel, InitTaskReportsWhatTheLoaderDecided) {
     TASKINFO info{};
     ASSERT_TRUE(InitTask(&info));
@@ -466,6 +492,31 @@ TEST_F(Kernel, FindFirstMatchesPlainFilesOnly) {
             EXPECT_STREQ(reinterpret_cast<const char*>(DosTransferArea() + 0x1E), c.name.c_str()) << c.path;
         }
     }
+}
+
+TEST_F(Kernel, LongHostNamesAreReachedThroughTheirShortNames) {
+    fs::create_directories(dir_ / "my lists");
+    write("my lists/Interrupt List.txt", "the list");
+    // The program upper-cases its command line: the short names in capitals.
+    for (std::string path : {dos("MYLIST~1\\INTERR~1.TXT"), dos("mylist~1/interr~1.txt")}) {
+        DOSREGS r = call(0x4E00, 0, 0x06, 0, path.data());
+        ASSERT_FALSE(r.carry) << path;
+        EXPECT_STREQ(reinterpret_cast<const char*>(DosTransferArea() + 0x1E), "INTERR~1.TXT");
+        r = call(0x3D00, 0, 0, 0, path.data());
+        ASSERT_FALSE(r.carry) << path;
+        char buf[16] = {};
+        DOSREGS read = call(0x3F00, r.ax, sizeof buf, 0, buf);
+        EXPECT_EQ(read.ax, 8);
+        EXPECT_STREQ(buf, "the list");
+        call(0x3E00, r.ax);
+    }
+    // Find first reports the short names of what it finds.
+    std::string pattern = dos("MYLIST~1\\*.*");
+    ASSERT_FALSE(call(0x4E00, 0, 0x06, 0, pattern.data()).carry);
+    EXPECT_STREQ(reinterpret_cast<const char*>(DosTransferArea() + 0x1E), "INTERR~1.TXT");
+    // A short name that names nothing is not found.
+    std::string none = dos("MYLIST~2\\INTERR~1.TXT");
+    EXPECT_TRUE(call(0x3D00, 0, 0, 0, none.data()).carry);
 }
 
 TEST_F(Kernel, TooManyOpenFilesFailWithCodeFour) {

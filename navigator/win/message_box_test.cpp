@@ -148,6 +148,26 @@ TEST_F(MessageBoxes, TheIconsShowAsWindows31ShowedThem) {
     }
 }
 
+TEST_F(MessageBoxes, TheDesktopIsToldWhoseDialogTheBoxIs) {
+    uint32_t box_id = 0, owner_id = 0;
+    TestDesktop::Shown box;
+    desktop.on_idle = [&]() {
+        for (auto& w : TopLevelWindows()) {
+            if (w.class_name == "messagebox") box_id = w.desktop_id;
+            if (w.hwnd == owner_) owner_id = w.desktop_id;
+        }
+        box = desktop.windows[box_id];
+        desktop.key(VK_RETURN);
+        desktop.on_idle = nullptr;
+    };
+    EXPECT_EQ(MessageBox(owner_, "Text", "ZEPKO V1.00", MB_OK), IDOK);
+    ASSERT_NE(box_id, 0u);
+    ASSERT_NE(owner_id, 0u);
+    EXPECT_EQ(box.owner, owner_id);
+    EXPECT_FALSE(box.owner_told_late) << "told before the box was shown";
+    EXPECT_EQ(desktop.windows[owner_id].owner, 0u) << "a window without an owner has none";
+}
+
 TEST_F(MessageBoxes, LongTextIsBrokenIntoLinesThatFitTheScreen) {
     std::string text = "!!! Please note !!!\r\n";
     for (int i = 0; i < 12; ++i) text += "This release contains one or more typo errors. ";

@@ -58,6 +58,11 @@ struct TaskOptions {
     // Receives what the task writes to standard output (DOS function 09h);
     // null: the process's standard output.
     std::function<void(const char*, size_t)> standard_output;
+    // Told once, when InitTask has looked at the single-instance lock:
+    // whether another instance holds it, and the lock file's path (in the
+    // per-user lock folder). Not told when the task runs without a lock.
+    // A front end may use it to reach the running instance.
+    std::function<void(bool another_runs, const std::string& lock_path)> instance_lock;
 };
 
 // Runs the program to its end and returns its exit code (what it passed to

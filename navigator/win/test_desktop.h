@@ -34,6 +34,8 @@ public:
         std::string title;
         DesktopRect rect;
         bool visible = false, minimized = false, icon = false;
+        uint32_t owner = 0;  // as set_owner told, before the window was shown
+        bool owner_told_late = false;
         std::vector<uint32_t> pixels;
         int w = 0, h = 0;
         int presents = 0;
@@ -50,6 +52,10 @@ public:
         s.rect = rect;
         windows[id] = s;
         return id;
+    }
+    void set_owner(uint32_t id, uint32_t owner) override {
+        windows[id].owner = owner;
+        windows[id].owner_told_late = windows[id].visible;
     }
     void set_title(uint32_t id, const std::string& title) override { windows[id].title = title; }
     void set_icon(uint32_t id, const uint32_t*, const uint8_t*) override { windows[id].icon = true; }

@@ -271,6 +271,8 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
         w.owner = win::TopLevelOf(parent);
         w.surface.resize(width, height);
         w.desktop_id = win::TheDesktop().create_window(w.text, win::desktop_rect(w.rect));
+        if (Window* o = FindWindow(w.owner); o && o->desktop_id && w.desktop_id)
+            win::TheDesktop().set_owner(w.desktop_id, o->desktop_id);
     }
     u.windows[hwnd] = std::move(owned);
     if (style & WS_CHILD) {
