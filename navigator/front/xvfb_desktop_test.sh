@@ -53,13 +53,25 @@ open_about() {  # SCALE
   echo "$about"
 }
 
+# The main window, an icon: without a window manager it is made but never
+# mapped, so it is found among all windows, not the visible ones.
+main_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --name '^ZEPKO V1.00$' 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
 # 1. A 2560 x 1600 screen at 192 DPI: scale 2 for every window, found from
 # the display. The main window is 3/4 of the layer's 1280 x 800 screen.
 xvfb_start 2560x1600 192
 unset ZEPKO_SCALE SDL_AUDIODRIVER
 start_zepko
 nav=$(window_of_size 1264 904) || fail "scale 2 from 192 DPI: no 1264x904 navigator: $(xdotool search --name . 2>/dev/null | while read -r i; do size_of "$i"; done)"
-main=$(find_window "ZEPKO V1.00") || fail "no main window"
+main=$(main_window) || fail "no main window"
 [ "$(size_of "$main")" = 1920x1200 ] || fail "the main window is $(size_of "$main"), not 1920x1200"
 about=$(open_about 2)
 [ "$(size_of "$about")" = 800x456 ] || fail "the About box is $(size_of "$about"), not 800x456"
@@ -130,7 +142,7 @@ nav=$(window_of_size 1580 1130) || fail "ZEPKO_SCALE=4 on 1600x1200: no 1580x113
 eval "$(xdotool getwindowgeometry --shell "$nav")"
 [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1600 ] && [ $((Y + HEIGHT)) -le 1200 ] ||
   fail "the navigator at $X,$Y ${WIDTH}x$HEIGHT is past the screen's edges"
-main=$(find_window "ZEPKO V1.00") || fail "no main window"
+main=$(main_window) || fail "no main window"
 [ "$(size_of "$main")" = 1200x900 ] || fail "the main window is $(size_of "$main"), not 1200x900"
 about=$(open_about 2.5)
 [ "$(size_of "$about")" = 1000x570 ] || fail "the About box is $(size_of "$about"), not 1000x570"
