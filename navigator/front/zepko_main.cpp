@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <sysexits.h>
 #include <vector>
 
 #include "display_choice.h"
@@ -66,8 +67,10 @@ int main(int argc, char** argv) {
             try {
                 return win::RunTask(shown, win::ProgramImage, options);
             } catch (const front::SdlError& e) {
+                // A status of the front end's own, apart from the program's
+                // (0, 1, 2, 3 and 255).
                 std::fprintf(stderr, "zepko: %s\n", e.what());
-                return 3;
+                return EX_UNAVAILABLE;
             }
         }
     }

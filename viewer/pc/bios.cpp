@@ -138,6 +138,7 @@ void int16h(Registers& r) {
     switch (r.ah) {
     case 0x00:
     case 0x10:
+        state::poll_pacing().reset();
         while (keyboard_empty()) {
             present();
             state::console().wait_input(-1);
@@ -146,11 +147,16 @@ void int16h(Registers& r) {
         break;
     case 0x01:
     case 0x11:
-        present();
-        if (keyboard_empty()) state::console().wait_input(key_poll_wait_ms);
+    {
+        const bool changed = present();
+        if (keyboard_empty()) {
+            Console& console = state::console();
+            console.wait_input(state::poll_pacing().wait_ms(console.now_ms(), changed));
+        }
         r.zero_flag = keyboard_empty();
         if (!r.zero_flag) r.ax = keyboard_peek();
         break;
+    }
     case 0x02:
         r.al = 0;  // no shift keys held
         break;

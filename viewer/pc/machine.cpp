@@ -25,6 +25,7 @@ uint16_t rows = 25, columns = 80;
 std::vector<uint8_t> seen_colour, seen_mono;
 uint16_t shown_segment = colour_text_segment;
 bool presented = false;
+PollPacing the_pacing;
 
 const uint8_t* adapter_cells(uint16_t segment) { return memory() + linear_address(segment, 0); }
 size_t screen_bytes() { return static_cast<size_t>(rows) * columns * 2; }
@@ -71,6 +72,7 @@ Console& console() {
 }
 const MachineOptions& options() { return the_options; }
 uint64_t start_ms() { return the_start_ms; }
+PollPacing& poll_pacing() { return the_pacing; }
 
 }  // namespace state
 
@@ -100,6 +102,7 @@ void power_on(Console& console, const MachineOptions& options) {
     seen_mono.assign(adapter_cells(mono_text_segment), adapter_cells(mono_text_segment) + screen_bytes());
     shown_segment = active_segment();
     presented = false;
+    the_pacing.reset();
 
     the_console = &console;
     the_options = options;
@@ -146,11 +149,11 @@ Adapter displayed_adapter() {
 
 const uint8_t* displayed_cells() { return adapter_cells(shown_segment); }
 
-void present() {
-    if (!the_console) return;
+bool present() {
+    if (!the_console) return false;
     bool colour = written_since_seen(colour_text_segment, seen_colour);
     bool mono = written_since_seen(mono_text_segment, seen_mono);
-    if (!colour && !mono && presented) return;
+    if (!colour && !mono && presented) return false;
     uint16_t active = active_segment();
     uint16_t other = active == mono_text_segment ? colour_text_segment : mono_text_segment;
     bool active_written = active == mono_text_segment ? mono : colour;
@@ -158,6 +161,7 @@ void present() {
     else if (colour || mono) shown_segment = other;
     presented = true;
     the_console->present(displayed_cells(), rows, columns, displayed_adapter());
+    return true;
 }
 
 }  // namespace pc

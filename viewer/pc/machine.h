@@ -53,10 +53,11 @@ struct ProgramExit {
 constexpr int input_ended_status = 124;
 
 // How long int 16h function 01h lets the console wait for input when no key
-// is waiting: one frame of a 60 Hz display. A program that polls the
-// keyboard in a loop then wakes about 60 times a second instead of spinning
-// a core, what it draws between polls still shows within a frame, and a key
-// that comes during the wait ends it at once.
+// is waiting, unless the program's screen keeps a steady beat (see
+// poll_pacing.h): one frame of a 60 Hz display. A program that polls the
+// keyboard in a loop then wakes at most about 60 times a second instead of
+// spinning a core, what it draws between polls still shows within a frame,
+// and a key that comes during the wait ends it at once.
 constexpr int key_poll_wait_ms = 16;
 
 // The screen: its size as set at power-on, both adapters in memory.
@@ -78,6 +79,7 @@ const uint8_t* displayed_cells();  // screen_rows * screen_columns words
 
 // Shows the displayed adapter through the console when video memory changed
 // since the last present, or nothing was presented yet (no-op when off).
-void present();
+// True when it showed something.
+bool present();
 
 }  // namespace pc

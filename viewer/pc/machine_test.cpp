@@ -337,6 +337,73 @@ TEST_F(Polling, AMarkBlinkingEvery300MsKeepsItsHalfPeriodWithinAFrame) {
     }
 }
 
+// The prompt's loop as above, drawing its mark: the PC learns the beat of
+// the screen's changes and lets the program sleep until a frame before the
+// next one is due. Runs until the script is used up or a key comes.
+struct BlinkingMark : Polling {
+    std::vector<long> toggles;
+    Registers last;
+    void run() {
+        long deadline = dos::clock() + 300;
+        uint8_t mark = '_';
+        while (!console.script_empty()) {
+            last = poll();
+            if (!last.zero_flag) break;
+            if (dos::clock() > deadline) {
+                toggles.push_back(dos::clock());
+                deadline = dos::clock() + 300;
+                mark = mark == '_' ? ' ' : '_';
+                pc::poke_byte(pc::colour_text_segment, 2 * 80 + 30, mark);
+            }
+        }
+    }
+};
+
+TEST_F(BlinkingMark, SleepsBetweenChangesAndStillShowsEachWithinAFrame) {
+    console.wait(6000);
+    run();
+    ASSERT_GE(toggles.size(), 18u);
+    long previous = 0;
+    for (long t : toggles) {
+        EXPECT_GT(t - previous, 300);
+        EXPECT_LE(t - previous, 300 + pc::key_poll_wait_ms) << "toggle at " << t;
+        previous = t;
+    }
+    // A frame at a time would be 375 waits. The beat is known after the
+    // first three changes (a frame at a time until then); from there on, at
+    // most three waits a half-period, none longer than it.
+    const size_t frames_per_half = 300 / pc::key_poll_wait_ms + 1;
+    EXPECT_LE(console.timeouts.size(), 3 * frames_per_half + 3 * toggles.size());
+    for (int t : console.timeouts) EXPECT_LE(t, 300);
+}
+
+TEST_F(BlinkingMark, AKeyEndsALongWaitAtOnce) {
+    console.wait(2000);
+    console.key(0x1C0D);  // at 2000 ms, in the middle of a sleep between blinks
+    console.wait(1000);
+    run();
+    EXPECT_FALSE(last.zero_flag);
+    EXPECT_EQ(last.ax, 0x1C0D);
+    EXPECT_EQ(console.clock_ms(), 2000u);
+}
+
+TEST_F(Polling, ChangesWithoutASteadyBeatWaitOneFrameAtATime) {
+    // Changes ever further apart: never two intervals alike.
+    console.wait(3000);
+    long step = 100, next = dos::clock() + step;
+    uint8_t c = 'a';
+    while (!console.script_empty()) {
+        if (!poll().zero_flag) break;
+        if (dos::clock() >= next) {
+            pc::poke_byte(pc::colour_text_segment, 0, c++);
+            step += step / 2;
+            next = dos::clock() + step;
+        }
+    }
+    ASSERT_GT(c, 'c');
+    for (int t : console.timeouts) EXPECT_EQ(t, pc::key_poll_wait_ms);
+}
+
 TEST_F(Keyboard, WaitingForAKeyPresentsTheScreenAndPassesPausesAtOnce) {
     console.wait(5000);
     console.key(0x1C0D);
