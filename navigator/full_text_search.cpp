@@ -110,11 +110,16 @@ void CollectMatches() {
         // 0x1A ends the text: the bytes before it are stepped, then the search ends.
         const BYTE* eot = static_cast<const BYTE*>(std::memchr(block, 0x1A, static_cast<size_t>(end - block)));
         if (eot) end = eot;
-        const size_t n = static_cast<size_t>(end - block);
+        size_t n = static_cast<size_t>(end - block);
         Collector out{FilePosition - static_cast<DWORD>(ReadEnd - (block - ReadBuffer))};
+        // Past the last indexed entry (a list with more entries than
+        // numbers) no match could be shown under its own entry: the search
+        // ends there.
+        const bool last = IndexEnd - out.base <= n;
+        if (last) n = IndexEnd - out.base;
         if (!StepBlock(block, n, state, blank ? 256 : 0, out)) break;
         if (n) blank = IsBlank(block[n - 1]);
-        if (eot) break;
+        if (eot || last) break;
     }
     FileClose();
 }

@@ -14,6 +14,7 @@ WORD IntStart[257];
 WORD LastNewInt = kNoInt;
 WORD TypoCount;
 bool IndexFull;
+DWORD IndexEnd = kNoPosition;
 
 namespace {
 
@@ -111,6 +112,7 @@ void ResetIndex() {
     LastNewInt = kNoInt;
     TypoCount = 0;
     IndexFull = false;
+    IndexEnd = kNoPosition;
     for (int v = 0; v < 256; ++v) IntStart[v] = kNoEntry;
     IntStart[256] = 0;
 }
@@ -119,6 +121,7 @@ void AddEntry(const EntryRecord& record) {
     // Entry numbers are 16 bits and 0xFFFF means "none": past the last
     // number the rest of the list is left out rather than wrapped.
     if (EntryCount >= kMaxEntries) {
+        if (!IndexFull) IndexEnd = record.HeaderPosition;  // the last indexed entry ends here
         IndexFull = true;
         return;
     }

@@ -5,10 +5,21 @@
 
 namespace {
 
+// Without the program file's path there are no settings and no navigator.
+// Ending silently with status 0 would look like a normal end: the user is
+// told, and the program ends with a status of its own.
+constexpr char kNoModulePathNotice[] =
+    "Cannot find the path of the program file (a path of more than 247 characters is too long), "
+    "so the settings file cannot be read.";
+constexpr int kNoModulePathStatus = 3;
+
 LRESULT StartNavigator(HWND window, UINT, WPARAM, LPARAM) {
-    if (BuildModuleFileName(kSettingsExtension, SettingsFilePath, kPathRoom)) {
-        RunDialog(NavigatorTemplate, kNavigatorTemplateSize, NavigatorDlgProc, window);
+    if (!BuildModuleFileName(kSettingsExtension, SettingsFilePath, kPathRoom)) {
+        MessageBox(window, kNoModulePathNotice, kProgramTitle, MB_OK | MB_ICONHAND);
+        PostQuitMessage(kNoModulePathStatus);
+        return 0;
     }
+    RunDialog(NavigatorTemplate, kNavigatorTemplateSize, NavigatorDlgProc, window);
     PostQuitMessage(0);
     return 0;
 }

@@ -59,10 +59,6 @@ cmake_language(DEFER CALL zepko_add_drive_tests)
 
 # The fuzz target of the navigator's readers of outside bytes (clang only).
 if(FUZZ AND TARGET zepko_program)
-  # Instrumented for coverage; whatever links the program links the
-  # coverage runtime with it.
-  target_compile_options(zepko_program PRIVATE -fsanitize=fuzzer-no-link)
-  target_link_options(zepko_program INTERFACE -fsanitize=fuzzer-no-link)
   add_executable(zepko_readers_fuzz ${zepko_dir}/tests/fuzz_readers.cpp)
   target_link_libraries(zepko_readers_fuzz zepko_program)
   target_compile_options(zepko_readers_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)

@@ -225,6 +225,7 @@ extern WORD IntStart[257];
 extern WORD LastNewInt;  // kNoInt: none yet
 extern WORD TypoCount;
 extern bool IndexFull;   // more header lines than entry numbers; the rest was left out
+extern DWORD IndexEnd;   // with IndexFull: where the first header left out begins; else kNoPosition
 
 void InitIndexMemory();
 void ResetIndex();

@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build clang libclang-rt-dev libgtest-dev libgmock-dev
           libbenchmark-dev libncurses-dev tmux libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
-          libpng-dev libfreetype-dev xvfb xdotool x11-utils imagemagick grep coreutils procps)
+          libpng-dev libfreetype-dev libfontconfig-dev libx11-dev xvfb xdotool x11-utils imagemagick grep
+          coreutils procps dpkg-dev man-db desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

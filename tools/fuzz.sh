@@ -25,8 +25,8 @@ budget=${FUZZ_BUDGET:-480}
 jobs=${FUZZ_JOBS:-$(( $(nproc) / 2 ))}
 [ "$jobs" -ge 1 ] || jobs=1
 
-# The program libraries are built with coverage for the fuzzer; with the
-# sanitizers on for the whole tree, every other program links as well.
+# FUZZ=ON builds every file with coverage for the fuzzer; the sanitizers on
+# for the whole tree check the code under test, not only the targets' own.
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DFUZZ=ON -DSANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # Only the fuzz targets (and what they need) are built: the rest of the tree
 # is built and tested elsewhere.

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts VEKTAB in this terminal on the
-# sample Interrupt List (part files in samples/parts, or the joined list in
-# samples/list with --joined). The viewer is copied next to the list, as a user
-# would install it; the first start builds the index.
+# Installs what is missing, builds the viewer (only the vektab target and what
+# it needs), and starts VEKTAB in this terminal on the sample Interrupt List:
+# the part files of samples/parts, or the joined list of samples/list with
+# --joined. The list is copied into a folder of the build, which the viewer is
+# pointed at; its first start there builds the index.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
-tools/build.sh build
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja >/dev/null
+cmake --build build --target vektab
 src=samples/parts
 [ "${1:-}" = "--joined" ] && src=samples/list
 run=build/sample-$(basename "$src")
 mkdir -p "$run"
 cp "$src"/INTERRUP.* "$run"/
-cp build/bin/vektab "$run"/
-exec "$run"/vektab
+exec build/bin/vektab "$run"

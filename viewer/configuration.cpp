@@ -40,6 +40,23 @@ long convert_number(const char* value) {
     return v;
 }
 
+// After a read that filled the line buffer: whether the rest of the line
+// in the file adds to the value, that is, holds a character other than a
+// blank or a tab before its comment or its end. The file is left where it
+// was, so the rest is still read as a line of its own.
+bool value_goes_on(dos::FILE* f) {
+    const long at = dos::ftell(f);
+    bool more = false;
+    for (int c = dos::fgetc(f); c != EOF && c != '\n' && c != '\r' && c != ';'; c = dos::fgetc(f)) {
+        if (c != ' ' && c != '\t') {
+            more = true;
+            break;
+        }
+    }
+    dos::fseek(f, at, SEEK_SET);
+    return more;
+}
+
 }  // namespace
 
 char* clean_config_line(char* line) {
@@ -56,11 +73,15 @@ void read_configuration() {
     if (make_path(path, path_size, program_drive, program_dir, "vektab", ".INI") != 0)
         path_too_long(8, program_drive, program_dir, "vektab", ".INI");
     dos::FILE* f = dos::fopen(path, "rt");
-    if (!f) {
+    if (!f && dos::access(path, 0) == 0) {
         // A file that is there but cannot be read (no read permission, a
         // directory of that name) holds the user's settings or is not ours:
-        // it is not replaced by the default file.
-        if (dos::access(path, 0) == 0) fatal_error(8, path);
+        // it is not replaced by the default file. One that another start
+        // has just written in place of none is read.
+        f = dos::fopen(path, "rt");
+        if (!f) fatal_error(8, path);
+    }
+    if (!f) {
         write_default_configuration(path);
         return;
     }
@@ -69,7 +90,13 @@ void read_configuration() {
 }
 
 void write_default_configuration(const char* path) {
-    dos::FILE* f = dos::fopen(path, "wt");
+    // Written under a name of its own beside it and put in place whole, so
+    // that another start at the same moment never reads half a file.
+    char drive[part_size], dir[part_size], name[part_size], ext[part_size];
+    split_path(path, drive, dir, name, ext);
+    char temporary[path_size];
+    if (make_path(temporary, path_size, drive, dir, "", "") != 0) return;
+    dos::FILE* f = dos::create_unique(temporary, path_size, "wt");
     if (!f) return;
     dos::fprintf(f, "; VEKTAB.INI - default configuration file for VEKTAB.EXE\n");
     dos::fprintf(f, "; All attributes must be in two-digit hex format, preceded by 0x,\n");
@@ -94,7 +121,7 @@ void write_default_configuration(const char* path) {
     // A file cut short by a full disk would set the settings of its last,
     // cut line wrongly at the next start (a colour of 0x, black on black):
     // it is removed, and the next start tries again.
-    if (dos::fclose(f) != 0) dos::remove(path);
+    if (dos::fclose(f) != 0 || dos::rename(temporary, path) != 0) dos::remove(temporary);
 }
 
 void parse_configuration(const char* path) {
@@ -104,9 +131,10 @@ void parse_configuration(const char* path) {
     while (dos::fgets(line, config_line_size, f)) {
         size_t length = std::strlen(line);
         // A read that filled the buffer without reaching a line end or a
-        // comment holds only the start of its value.
+        // comment holds only the start of its value when the line goes on
+        // with more of it; a value that ends just there is whole.
         bool value_cut = length == config_line_size - 1u && line[length - 1] != '\n' &&
-                         line[length - 1] != '\r' && !std::strchr(line, ';');
+                         line[length - 1] != '\r' && !std::strchr(line, ';') && value_goes_on(f);
         if (length && (line[length - 1] == '\r' || line[length - 1] == '\n')) line[length - 1] = 0;
         clean_config_line(line);
         if (!line[0]) continue;

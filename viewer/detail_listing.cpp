@@ -60,6 +60,60 @@ void save_topic(dos::FILE* out) {
     }
 }
 
+// Whether two paths name the same file, by the full names DOS gives them.
+bool same_file(const char* a, const char* b) {
+    char full_a[4 * part_size], full_b[4 * part_size];
+    return dos::truename(a, full_a, sizeof full_a) == 0 && dos::truename(b, full_b, sizeof full_b) == 0 &&
+           std::strcmp(full_a, full_b) == 0;
+}
+
+// The name of the viewer's own file that `name` names, however it is spelt
+// (the list, a part file, the index, the settings), or nullptr. Saving a
+// topic over one of them would destroy it.
+const char* own_file_named(const char* name) {
+    static char own[16];
+    char path[path_size];
+    // The list, the index, and the part files of every letter.
+    for (int i = 0; i < 28; ++i) {
+        const char letter[2] = {static_cast<char>('a' + i - 2), 0};
+        const char* ext = i == 0 ? "lst" : i == 1 ? "idx" : letter;
+        if (make_path(path, path_size, list_drive, list_dir, "interrup", ext) == 0 && same_file(name, path)) {
+            std::snprintf(own, sizeof own, "INTERRUP.%s", ext);
+            upper_case(own);
+            return own;
+        }
+    }
+    if (make_path(path, path_size, program_drive, program_dir, "vektab", ".INI") == 0 && same_file(name, path))
+        return "VEKTAB.INI";
+    return nullptr;
+}
+
+void save_to(const char* own, char* topic_file_name) {
+    char text[path_size];
+    if (own) {
+        // Nothing is written over a file the viewer reads.
+        std::snprintf(text, sizeof text, "cannot save over %s: the viewer uses it", own);
+        status_message(text);
+        return;
+    }
+    dos::FILE* out = dos::fopen(topic_file_name, "wt");
+    if (!out) {
+        upper_case(topic_file_name);
+        std::snprintf(text, sizeof text, "cannot open %s", topic_file_name);
+        status_message(text);
+        return;
+    }
+    save_topic(out);
+    // A write that failed (a full disk) is said, and the part that was
+    // written is not left to pass for the topic.
+    if (dos::fclose(out) != 0) {
+        dos::remove(topic_file_name);
+        upper_case(topic_file_name);
+        std::snprintf(text, sizeof text, "cannot write %s", topic_file_name);
+        status_message(text);
+    }
+}
+
 }  // namespace
 
 void draw_title_rows() {
@@ -102,24 +156,7 @@ void open_entry(uint16_t mode, char* topic_file_name) {
     window_load_at(w, offset);
 
     if (mode == 1) {
-        dos::FILE* out = dos::fopen(topic_file_name, "wt");
-        if (out) {
-            save_topic(out);
-            // A write that failed (a full disk) is said, and the part that
-            // was written is not left to pass for the topic.
-            if (dos::fclose(out) != 0) {
-                dos::remove(topic_file_name);
-                upper_case(topic_file_name);
-                char text[path_size];
-                std::snprintf(text, sizeof text, "cannot write %s", topic_file_name);
-                status_message(text);
-            }
-        } else {
-            upper_case(topic_file_name);
-            char text[path_size];
-            std::snprintf(text, sizeof text, "cannot open %s", topic_file_name);
-            status_message(text);
-        }
+        save_to(own_file_named(topic_file_name), topic_file_name);
         dos::fclose(f);
         w.file = nullptr;
         draw_ref_header_rows();

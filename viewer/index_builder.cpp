@@ -242,6 +242,10 @@ struct index_output {
     char temporary[path_size];
     char final[path_size];
 
+    // The date DOS gave the file when the build began: the index carries it,
+    // so that a list file changed while it was read is newer than the index.
+    uint16_t begun_date = 0, begun_time = 0;
+
     [[noreturn]] void abandon(uint16_t number, const char* detail) {
         dos::fclose(file);
         dos::remove(temporary);
@@ -263,17 +267,16 @@ struct index_output {
         pending_bytes += count;
     }
 
-    // Closes the index and gives it its name; a write error that shows only
-    // now (a full disk) ends the build like one seen at once.
+    // Closes the index and gives it its name, in place of any INTERRUP.IDX
+    // (another start's, built at the same time, or one that could not be
+    // read); a write error that shows only now (a full disk) ends the build
+    // like one seen at once. Only this build's own file is ever removed.
     void finish() {
         flush();
         bool ok = dos::ferror(file) == 0;
+        if (dos::setftime(file, begun_date, begun_time) != 0) ok = false;
         if (dos::fclose(file) != 0) ok = false;
-        if (ok && dos::rename(temporary, final) != 0) {
-            // An INTERRUP.IDX that could not be read is in the way.
-            dos::remove(final);
-            ok = dos::rename(temporary, final) == 0;
-        }
+        if (ok && dos::rename(temporary, final) != 0) ok = false;
         if (!ok) {
             dos::remove(temporary);
             fatal_error(4, "INTERRUP.IDX");
@@ -330,14 +333,55 @@ uint16_t format_index_line(char* out, char part_letter, int32_t offset, const ch
                              static_cast<uint32_t>(std::strlen(title_line)));
 }
 
+namespace {
+
+uint32_t file_date(dos::FILE* f) {
+    uint16_t date = 0, time = 0;
+    if (dos::getftime(f, &date, &time) != 0) return 0;
+    return uint32_t(date) << 16 | time;
+}
+
+// 1 when the list file at path has a later DOS date than `than`, 0 when it
+// has not, -1 when it cannot be opened.
+int newer_list_file(const char* path, uint32_t than) {
+    dos::FILE* f = dos::fopen(path, "rb");
+    if (!f) return -1;
+    bool newer = file_date(f) > than;
+    dos::fclose(f);
+    return newer ? 1 : 0;
+}
+
+}  // namespace
+
+bool index_out_of_date(dos::FILE* index) {
+    const uint32_t built = file_date(index);
+    char path[path_size];
+    // The files a build would read now, in the same order of trial.
+    if (make_path(path, path_size, list_drive, list_dir, "interrup", "lst") == 0) {
+        int lst = newer_list_file(path, built);
+        if (lst >= 0) return lst == 1;
+    }
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const char ext[2] = {letter, 0};
+        if (make_path(path, path_size, list_drive, list_dir, "interrup", ext) != 0) return false;
+        int part = newer_list_file(path, built);
+        if (part < 0) return false;
+        if (part == 1) return true;
+    }
+    return false;
+}
+
 void build_index() {
     index_output index;
     if (make_path(index.final, path_size, list_drive, list_dir, "interrup", "idx") != 0)
         path_too_long(4, list_drive, list_dir, "interrup", "idx");
-    if (make_path(index.temporary, path_size, list_drive, list_dir, "interrup", "$$$") != 0)
-        path_too_long(4, list_drive, list_dir, "interrup", "$$$");
-    index.file = dos::fopen(index.temporary, "wb");
+    // A file of its own in the list directory, made new under a name no
+    // other start uses at the same time, and never through a link.
+    if (make_path(index.temporary, path_size, list_drive, list_dir, "", "") != 0)
+        path_too_long(4, list_drive, list_dir, "interrup", "idx");
+    index.file = dos::create_unique(index.temporary, path_size);
     if (!index.file) fatal_error(4, "INTERRUP.IDX");
+    if (dos::getftime(index.file, &index.begun_date, &index.begun_time) != 0) index.abandon(4, "INTERRUP.IDX");
 
     dos::printf("%s\n", title_line);
     dos::printf("Building index file... this will take a couple of minutes\n");

@@ -4,6 +4,7 @@
 // INTERRUP.IDX and the detail listing over one list file.
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "viewer/list_walk.h"
 #include "viewer/vektab.h"
@@ -112,9 +113,11 @@ uint16_t load_page(list_window& w, uint16_t page) {
     uint16_t n = read_chunk(w);
     const window_kind& kind = *w.kind;
     char* rows = w.page_rows[page];
+    uint16_t* offsets = w.row_offset[page];
     walk_result walked = walk_chunk(kind.index_rules, n, kind.page_capacity,
                                     [&](uint16_t row, const char* text, uint32_t length) {
                                         char* out = rows + uint32_t(row) * kind.row_width;
+                                        offsets[row] = static_cast<uint16_t>(text - page_buffer);
                                         if (kind.index_rules)
                                             build_ref_row(out, text, length);
                                         else
@@ -138,6 +141,7 @@ void window_shift_forward(list_window& w) {
     char* rows = w.page_rows[0];
     w.page_rows[0] = w.page_rows[1];
     w.page_rows[1] = rows;
+    std::swap(w.row_offset[0], w.row_offset[1]);
     w.page_count[0] = w.page_count[1];
     w.page_start[0] = w.page_start[1];
     w.page_end[0] = w.page_end[1];
@@ -148,10 +152,9 @@ void window_shift_forward(list_window& w) {
 }
 
 void window_load_previous(list_window& w) {
-    const uint16_t width = w.kind->row_width;
-    char saved[ref_row_width];
-    std::memcpy(saved, w.page_rows[0], width);
-    int32_t back = w.page_start[0] > back_step ? w.page_start[0] - back_step : 0;
+    // The former top line is the line that starts page 0.
+    const int32_t former_top = w.page_start[0];
+    int32_t back = former_top > back_step ? former_top - back_step : 0;
     if (back > 0) {
         dos::fseek(w.file, back, SEEK_SET);
         int16_t d = skip_to_line_start(w.file);
@@ -159,11 +162,20 @@ void window_load_previous(list_window& w) {
         back += d;
     }
     window_load_at(w, back);
-    // The reference list knows a line by its part letter and offset; the
-    // detail listing only by the whole row, so the first equal row is taken.
-    const uint16_t compared = w.kind->index_rules ? 9 : width;
+    // Short lines: the stretch back to the former top line may hold more
+    // lines than a page has rows. The window moves on a page at a time until
+    // page 0 holds the line just before it.
+    while (w.page_end[0] < former_top) {
+        if (w.page_count[1] == 0) fatal_error(7);  // the file changed under the window
+        window_shift_forward(w);
+    }
+    if (w.page_end[0] == former_top) {
+        w.top_page = 1;
+        w.top_row = 0;
+        return;
+    }
     for (uint16_t row = 0; row < w.page_count[0]; ++row) {
-        if (std::memcmp(window_row(w, 0, row), saved, compared) == 0) {
+        if (w.page_start[0] + w.row_offset[0][row] == former_top) {
             w.top_page = 0;
             w.top_row = row;
             return;
@@ -227,15 +239,17 @@ void window_line_up(list_window& w) {
         --cursor_row;
         return;
     }
+    if (w.top_page == 0 && w.top_row == 0) {
+        if (w.page_start[0] <= 0) return;
+        // The reload puts the former top line back on top, in page 0 or as
+        // the first row of page 1; the step up is then the one within pages.
+        window_load_previous(w);
+    }
     if (w.top_row > 0) {
         --w.top_row;
     } else if (w.top_page == 1) {
         w.top_page = 0;
         w.top_row = w.page_count[0] ? static_cast<uint16_t>(w.page_count[0] - 1) : 0;
-    } else {
-        if (w.page_start[0] <= 0) return;
-        window_load_previous(w);
-        if (w.top_row > 0) --w.top_row;
     }
     window_redraw(w);
 }

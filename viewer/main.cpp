@@ -142,6 +142,12 @@ int dos_main(int argc, char** argv) {
     if (make_path(index_path, path_size, list_drive, list_dir, "interrup", "idx") != 0)
         path_too_long(4, list_drive, list_dir, "interrup", "idx");
     dos::FILE* index = dos::fopen(index_path, "rb");
+    // An index older than its list (another release put in its place) would
+    // open the wrong topics: it is built again.
+    if (index && index_out_of_date(index)) {
+        dos::fclose(index);
+        index = nullptr;
+    }
     if (!index) {
         build_index();
         index = dos::fopen(index_path, "rb");

@@ -3,10 +3,6 @@
 file(GLOB vektab_program_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 add_library(vektab_program STATIC ${vektab_program_sources})
 target_include_directories(vektab_program PUBLIC ${CMAKE_SOURCE_DIR})
-if(FUZZ)
-  # Coverage for the fuzz targets reaches into the program's own routines.
-  target_compile_options(vektab_program PRIVATE -fsanitize=fuzzer-no-link)
-endif()
 if(TARGET vektab_pc)
   target_link_libraries(vektab_program PUBLIC vektab_pc)
   # The PC's library calls dos_main but comes after this one on a link line:

@@ -140,6 +140,8 @@ struct window_kind {
 extern const window_kind ref_kind;
 extern const window_kind detail_kind;
 
+constexpr uint16_t max_page_capacity = detail_page_capacity;
+
 struct list_window {
     char* page_rows[2];
     uint16_t page_count[2];
@@ -147,6 +149,11 @@ struct list_window {
     uint16_t top_row;
     int32_t page_start[2];
     int32_t page_end[2];
+    // Where each row's line starts in the file, counted from its page's
+    // start: the window knows which line of the file every row is, so a
+    // backward reload finds its former top line by position, whatever the
+    // text of the lines around it.
+    uint16_t row_offset[2][max_page_capacity];
     // Which instance this is, and the file it shows.
     const window_kind* kind;
     dos::FILE* file;
@@ -214,6 +221,9 @@ uint16_t format_index_line(char* out, char part_letter, int32_t offset, const ch
 uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header,
                            uint32_t header_length, const char* title_line, uint32_t title_length);
 void build_index();
+// Whether a list file that a build would read now is newer (by the dates DOS
+// keeps) than the index open in `index`.
+bool index_out_of_date(dos::FILE* index);
 
 // ---------------------------------------------------------------- detail listing
 

@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "charset.h"
+#include "keyboard_layout.h"
 #include "windows.h"
 
 namespace front {
@@ -15,17 +16,19 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
-// The next word of line from pos, skipping spaces before it.
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// The next word of line from pos, skipping blanks before it.
 std::string_view NextWord(std::string_view line, size_t& pos) {
-    while (pos < line.size() && line[pos] == ' ') ++pos;
+    while (pos < line.size() && Blank(line[pos])) ++pos;
     size_t start = pos;
-    while (pos < line.size() && line[pos] != ' ') ++pos;
+    while (pos < line.size() && !Blank(line[pos])) ++pos;
     return line.substr(start, pos - start);
 }
 
-// What is left after the word at pos and the one space that ends it.
+// What is left after the word at pos and the one blank that ends it.
 std::string_view RestOfLine(std::string_view line, size_t pos) {
-    if (pos < line.size() && line[pos] == ' ') ++pos;
+    if (pos < line.size() && Blank(line[pos])) ++pos;
     return line.substr(pos);
 }
 
@@ -39,45 +42,11 @@ bool ParseInt(std::string_view word, int& value) {
     return true;
 }
 
-// The US layout: which key types a printable ASCII character, and with Shift
-// or not.
+// The key of the keyboard layout that types a printable ASCII character.
 bool StrokeForAscii(char c, KeyStroke& k) {
     k = KeyStroke{};
     k.character = static_cast<unsigned char>(c);
-    if (c >= 'a' && c <= 'z') {
-        k.virtual_key = c - 'a' + 'A';
-    } else if (c >= 'A' && c <= 'Z') {
-        k.virtual_key = c;
-        k.shift = true;
-    } else if (c >= '0' && c <= '9') {
-        k.virtual_key = c;
-    } else if (c == ' ') {
-        k.virtual_key = VK_SPACE;
-    } else {
-        static const struct {
-            char plain, shifted;
-            int vk;
-        } keys[] = {{';', ':', 0xBA}, {'=', '+', 0xBB}, {',', '<', 0xBC}, {'-', '_', 0xBD}, {'.', '>', 0xBE},
-                    {'/', '?', 0xBF}, {'`', '~', 0xC0}, {'[', '{', 0xDB}, {'\\', '|', 0xDC}, {']', '}', 0xDD},
-                    {'\'', '"', 0xDE}};
-        static const char digits_shifted[] = ")!@#$%^&*(";
-        for (const auto& key : keys) {
-            if (c == key.plain || c == key.shifted) {
-                k.virtual_key = key.vk;
-                k.shift = c == key.shifted;
-                return true;
-            }
-        }
-        for (int d = 0; d < 10; ++d) {
-            if (c == digits_shifted[d]) {
-                k.virtual_key = '0' + d;
-                k.shift = true;
-                return true;
-            }
-        }
-        return false;
-    }
-    return true;
+    return win::KeyboardKeyOf(c, k.virtual_key, k.shift);
 }
 
 // BIOS scan codes of the keys without a character, and of Alt with letters.
@@ -188,9 +157,25 @@ bool ParseKeyName(std::string_view name, KeyStroke& k) {
     if (prefixed("Alt+") || prefixed("Ctrl+")) {
         const bool alt = name[0] == 'A' || name[0] == 'a';
         std::string_view rest = name.substr(alt ? 4 : 5);
+        if (!alt && rest.size() > 6 && SameName(rest.substr(0, 6), "Shift+")) {
+            rest = rest.substr(6);
+            k.shift = true;
+        }
         if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0]))) {
             k.virtual_key = std::toupper(static_cast<unsigned char>(rest[0]));
             (alt ? k.alt : k.control) = true;
+            return true;
+        }
+        // Punctuation, as the layout types it (Alt+< is Alt with Shift and
+        // the comma key).
+        if (rest.size() == 1 && !k.shift && rest[0] > 0x20 && rest[0] < 0x7F &&
+            win::KeyboardKeyOf(rest[0], k.virtual_key, k.shift)) {
+            (alt ? k.alt : k.control) = true;
+            return true;
+        }
+        if (!alt && !k.shift && SameName(rest, "Ins")) {
+            k.virtual_key = VK_INSERT;
+            k.control = true;
             return true;
         }
         if (alt && function_key(rest, false)) {
@@ -244,6 +229,30 @@ bool StrokesForText(std::string_view text, std::vector<KeyStroke>& strokes, std:
     return true;
 }
 
+bool ReadCommandLine(std::istream& in, std::string& line, bool& too_long) {
+    line.clear();
+    too_long = false;
+    std::streambuf* buf = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        const int c = buf ? buf->sbumpc() : std::char_traits<char>::eof();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        if (too_long) continue;
+        if (line.size() == kMaxCommandBytes) {
+            too_long = true;
+            line.clear();
+            line.shrink_to_fit();
+            continue;
+        }
+        line += static_cast<char>(c);
+    }
+}
+
 bool ParseCommand(std::string_view line, Command& c, std::string& error) {
     c = Command{};
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
@@ -271,7 +280,7 @@ bool ParseCommand(std::string_view line, Command& c, std::string& error) {
         const char* name;
         K kind;
     } simple[] = {{"windows", K::windows}, {"controls", K::controls}, {"close", K::close},
-                  {"beeps", K::beeps},     {"cursor", K::cursor}};
+                  {"beeps", K::beeps},     {"cursor", K::cursor},     {"clipboard", K::clipboard}};
     for (const auto& s : simple) {
         if (verb == s.name) {
             c.kind = s.kind;
@@ -323,11 +332,20 @@ bool ParseCommand(std::string_view line, Command& c, std::string& error) {
         }
         return number(c.x, "x") && number(c.y, "y") && no_more();
     }
+    if (verb == "wheel") {
+        c.kind = K::wheel;
+        if (!number(c.x, "x") || !number(c.y, "y") || !number(c.notches, "notches") || !no_more()) return false;
+        if (c.notches == 0 || c.notches < -100 || c.notches > 100) {
+            error = "wheel: notches are -100 to 100, not 0";
+            return false;
+        }
+        return true;
+    }
     if (verb == "screenshot") {
         c.kind = K::screenshot;
-        while (pos < line.size() && line[pos] == ' ') ++pos;
+        while (pos < line.size() && Blank(line[pos])) ++pos;
         c.text = std::string(line.substr(pos));
-        while (!c.text.empty() && c.text.back() == ' ') c.text.pop_back();
+        while (!c.text.empty() && Blank(c.text.back())) c.text.pop_back();
         if (c.text.empty()) {
             error = "screenshot: missing file name";
             return false;

@@ -1,6 +1,7 @@
 // What zepko-drive reads: one command a line, parsed into a record, and the
 // key names turned into the key strokes a keyboard would give.
 #pragma once
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,18 +9,28 @@
 namespace front {
 
 struct Command {
-    enum class Kind { none, windows, controls, items, select, click, type, key, mouse, close, screenshot, beeps, cursor };
+    enum class Kind { none, windows, controls, items, select, click, type, key, mouse, wheel, close, screenshot, beeps, cursor, clipboard };
     Kind kind = Kind::none;
     int id = 0;        // items, select, click, type
     int index = 0;     // select
     int button = 0;    // mouse: 1 left, 2 middle, 3 right
-    int x = 0, y = 0;  // mouse
+    int x = 0, y = 0;  // mouse, wheel
+    int notches = 0;   // wheel: positive away from the user (up)
     std::string text;  // type: the text as given (UTF-8); screenshot: the file
     std::vector<std::string> keys;  // key: the names
 };
 
-// Parses one line (without its line end). Blank lines and lines starting
-// with '#' give Kind::none and no error. On a malformed line returns false
+// The longest command line the driver takes.
+constexpr size_t kMaxCommandBytes = 1 << 20;
+
+// Reads the next line of in (without its line end) into line. A line longer
+// than kMaxCommandBytes is read to its end but not kept: too_long is set and
+// line left empty. False at the end of the input with nothing read.
+bool ReadCommandLine(std::istream& in, std::string& line, bool& too_long);
+
+// Parses one line (without its line end). Lines of only blanks and tabs and
+// lines starting with '#' give Kind::none and no error. Words are separated
+// by blanks or tabs. On a malformed line returns false
 // with the reason in error.
 bool ParseCommand(std::string_view line, Command& command, std::string& error);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "program_args.h"
 #include "windows.h"
 
@@ -37,6 +39,11 @@ TEST(DriveCommands, ParsesEveryCommand) {
         {"  cursor  ", K::cursor, 0, 0, 0, 0, 0, ""},
         {"", K::none, 0, 0, 0, 0, 0, ""},
         {"# a comment", K::none, 0, 0, 0, 0, 0, ""},
+        {" \t \t", K::none, 0, 0, 0, 0, 0, ""},
+        {"\t", K::none, 0, 0, 0, 0, 0, ""},
+        {"\titems\t1000\t", K::items, 1000, 0, 0, 0, 0, ""},
+        {"wheel 30 40 -2", K::wheel, 0, 0, 0, 30, 40, ""},
+        {"clipboard", K::clipboard, 0, 0, 0, 0, 0, ""},
     };
     for (const Case& c : cases) {
         Command cmd;
@@ -49,6 +56,39 @@ TEST(DriveCommands, ParsesEveryCommand) {
         EXPECT_EQ(cmd.x, c.x) << c.line;
         EXPECT_EQ(cmd.y, c.y) << c.line;
         EXPECT_EQ(cmd.text, c.text) << c.line;
+    }
+    Command wheel;
+    std::string error;
+    ASSERT_TRUE(ParseCommand("wheel 1 2 3", wheel, error));
+    EXPECT_EQ(wheel.notches, 3);
+}
+
+TEST(DriveCommands, ReadsLinesAndRefusesOnesTooLongWithoutKeepingThem) {
+    const std::string huge(kMaxCommandBytes + 1, 'x');
+    const std::string just(kMaxCommandBytes, 'y');
+    struct Case {
+        const char* what;
+        std::string input;
+        std::vector<std::pair<std::string, bool>> lines;  // each line read, and whether too long
+    } cases[] = {
+        {"plain lines", "windows\nbeeps\n", {{"windows", false}, {"beeps", false}}},
+        {"the last without its line end", "windows\nbeeps", {{"windows", false}, {"beeps", false}}},
+        {"empty lines", "\n\n", {{"", false}, {"", false}}},
+        {"a line of exactly the bound", just + "\nbeeps\n", {{just, false}, {"beeps", false}}},
+        {"one byte more is refused, the next line still read", huge + "\nbeeps\n", {{"", true}, {"beeps", false}}},
+        {"a refused line at the end of the input", "beeps\n" + huge, {{"beeps", false}, {"", true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::istringstream in(c.input);
+        std::string line;
+        bool too_long = false;
+        std::vector<std::pair<std::string, bool>> got;
+        while (ReadCommandLine(in, line, too_long)) {
+            got.emplace_back(line, too_long);
+            EXPECT_LE(line.capacity(), 2 * kMaxCommandBytes) << "never held whole";
+        }
+        EXPECT_EQ(got, c.lines);
     }
 }
 
@@ -71,6 +111,11 @@ TEST(DriveCommands, RefusesMalformedLinesWithAReason) {
         {"key Enter Bogus", "key: unknown key \"Bogus\""},
         {"screenshot", "screenshot: missing file name"},
         {"items 99999999999", "items: bad id \"99999999999\""},
+        {"wheel 1 2", "wheel: missing notches"},
+        {"wheel 1 2 0", "wheel: notches are -100 to 100, not 0"},
+        {"wheel 1 2 101", "wheel: notches are -100 to 100, not 0"},
+        {"clipboard now", "clipboard takes no arguments"},
+        {" \t x", "unknown command \"x\""},
     };
     for (const Case& c : cases) {
         Command cmd;
@@ -105,6 +150,12 @@ TEST(DriveCommands, KeyNamesGiveTheStrokesOfAKeyboard) {
         {"Ctrl+C", 'C', false, true, false, 0},
         {"Alt+Space", VK_SPACE, false, false, true, 0},
         {"Alt+Tab", VK_TAB, false, false, true, 0},
+        {"Ctrl+Shift+C", 'C', true, true, false, 0},
+        {"Ctrl+Ins", VK_INSERT, false, true, false, 0},
+        {"Alt+<", 0xBC, true, false, true, 0},
+        {"Alt+>", 0xBE, true, false, true, 0},
+        {"Alt+-", 0xBD, false, false, true, 0},
+        {"Alt++", 0xBB, true, false, true, 0},
         {"a", 'A', false, false, false, 'a'},
         {"A", 'A', true, false, false, 'A'},
         {"7", '7', false, false, false, '7'},
@@ -126,7 +177,7 @@ TEST(DriveCommands, KeyNamesGiveTheStrokesOfAKeyboard) {
         EXPECT_EQ(k.alt, c.alt) << c.name;
         EXPECT_EQ(k.character, c.ch) << c.name;
     }
-    for (const char* bad : {"", "F0", "F13", "Fx", "Shift+A", "Alt+", "Alt+Esc", "ab", "0xZZZZ", "0x0000", "\u4E2D"}) {
+    for (const char* bad : {"", "F0", "F13", "Fx", "Shift+A", "Alt+", "Alt+Esc", "Alt+Shift+A", "Ctrl+Shift+<", "Alt+Ins", "Alt+\u00e4", "ab", "0xZZZZ", "0x0000", "\u4E2D"}) {
         KeyStroke k;
         EXPECT_FALSE(ParseKeyName(bad, k)) << bad;
     }
@@ -164,6 +215,11 @@ TEST(DriveArgs, OptionsThenTheProgramsCommandLine) {
         {{"--screen", "100x100"}, false, 0, 0, "", ""},
         {{"--screen", "640x"}, false, 0, 0, "", ""},
         {{"--screen"}, false, 0, 0, "", ""},
+        {{"--screen=800x600", "x"}, true, 800, 600, "", "x"},
+        {{"--help"}, true, 1024, 768, "", ""},
+        {{"--version", "list"}, true, 1024, 768, "", "list"},
+        {{"--bogus", "list"}, false, 0, 0, "", ""},
+        {{"-x"}, false, 0, 0, "", ""},
     };
     for (const Case& c : cases) {
         DriveArgs a;
@@ -177,6 +233,8 @@ TEST(DriveArgs, OptionsThenTheProgramsCommandLine) {
         EXPECT_EQ(a.screen_height, c.h);
         EXPECT_EQ(a.program, c.program);
         EXPECT_EQ(JoinWords(a.words), c.command_line);
+        EXPECT_EQ(a.help, c.args.size() == 1 && c.args[0] == "--help");
+        EXPECT_EQ(a.version, !c.args.empty() && c.args[0] == "--version");
     }
     EXPECT_EQ(DirectoryOf("/a/b/zepko-drive"), "/a/b");
     EXPECT_EQ(DirectoryOf("zepko"), ".");

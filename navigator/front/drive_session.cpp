@@ -67,8 +67,13 @@ void DriveSession::idle() {
         return;
     }
     std::string line;
-    while (std::getline(in_, line)) {
+    bool too_long = false;
+    while (ReadCommandLine(in_, line, too_long)) {
         desktop_.advance_clock(kCommandPauseMs);
+        if (too_long) {
+            error("the command is longer than " + std::to_string(kMaxCommandBytes) + " bytes: refused");
+            continue;
+        }
         Command command;
         std::string why;
         if (!ParseCommand(line, command, why)) {
@@ -209,6 +214,7 @@ bool DriveSession::run(const Command& c) {
     }
     case K::beeps: answer("{\"beeps\": " + std::to_string(win::BeepCount()) + "}"); return false;
     case K::cursor: answer(std::string("{\"cursor\": \"") + (win::WaitCursorShown() ? "wait" : "arrow") + "\"}"); return false;
+    case K::clipboard: answer("{\"clipboard\": " + JsonText(desktop_.clipboard()) + "}"); return false;
     default: break;
     }
 
@@ -335,6 +341,18 @@ bool DriveSession::run(const Command& c) {
         return true;
     }
     case K::mouse: queue_click(window, client.x + c.x, client.y + c.y, c.button); return true;
+    case K::wheel: {
+        win::DesktopEvent e;
+        e.window = window;
+        e.x = client.x + c.x;
+        e.y = client.y + c.y;
+        e.kind = win::DesktopEvent::Kind::mouse_move;
+        desktop_.queue(e);
+        e.kind = win::DesktopEvent::Kind::wheel;
+        e.notches = c.notches;
+        desktop_.queue(e);
+        return true;
+    }
     case K::close: {
         win::DesktopEvent e;
         e.kind = win::DesktopEvent::Kind::close;

@@ -49,6 +49,8 @@ public:
     void destroy_window(uint32_t window) override;
     void present(uint32_t window, const uint32_t* pixels, int width, int height) override;
     bool wait_event(win::DesktopEvent& event, int timeout_ms) override;
+    void set_clipboard_text(const std::string& text) override { clipboard_ = text; }
+    const std::string& clipboard() const { return clipboard_; }  // UTF-8, empty until something was copied
     void set_cursor(win::CursorShape shape) override { cursor_ = shape; }
     void beep() override { ++beeps_; }
     uint64_t now_ms() override { return clock_ms_; }
@@ -62,6 +64,7 @@ private:
     uint64_t clock_ms_ = 0;
     int beeps_ = 0, waits_ = 0;
     win::CursorShape cursor_ = win::CursorShape::arrow;
+    std::string clipboard_;
 };
 
 }  // namespace front

@@ -7,8 +7,12 @@
 namespace front {
 
 std::string JsonText(std::string_view utf8) {
+    // Decoded and encoded again, so that the answer is valid UTF-8 whatever
+    // the bytes (a malformed one shows as U+FFFD).
     std::string out = "\"";
-    for (unsigned char c : utf8) {
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t c = win::NextUtf8(utf8, pos);
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -16,12 +20,12 @@ std::string JsonText(std::string_view utf8) {
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (c < 0x20) {
+            if (c < 0x20 || c == 0x7F) {
                 char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
                 out += buf;
             } else {
-                out += static_cast<char>(c);
+                win::AppendUtf8(out, c);
             }
         }
     }
@@ -31,14 +35,7 @@ std::string JsonText(std::string_view utf8) {
 std::string JsonCp437(std::string_view bytes) {
     // Control bytes stay control characters (escaped) rather than their
     // picture symbols, so that line ends and tabs read as such.
-    std::string utf8;
-    for (unsigned char b : bytes) {
-        if (b < 0x20)
-            utf8 += static_cast<char>(b);
-        else
-            win::AppendUtf8(utf8, win::kCp437ToUnicode[b]);
-    }
-    return JsonText(utf8);
+    return JsonText(win::TextToUtf8(bytes, true));
 }
 
 }  // namespace front

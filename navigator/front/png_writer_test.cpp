@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "png_reader_for_tests.h"
 
@@ -34,6 +43,43 @@ TEST(PngWriter, ReportsAFileItCannotWrite) {
     const std::string path = ::testing::TempDir() + "png_writer_test.png";
     EXPECT_TRUE(WritePng(path, &pixel, 1, 1));
     std::remove(path.c_str());
+}
+
+TEST(PngWriter, AFullDiskLeavesNoTruncatedPictureAndTheOldOneInPlace) {
+    std::vector<uint32_t> pixels(300 * 200, 0x123456);
+    char pattern[] = "/tmp/png-writer-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string dir = pattern, path = dir + "/shot.png";
+    { std::ofstream(path) << "old"; }
+    // The disk is full after 1000 bytes of any file (in a child, so that the
+    // limit binds nothing else).
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool ok = WritePng(path, pixels.data(), 300, 200);
+        ::_exit(ok ? 0 : errno == EFBIG ? 3 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "failed, with the reason";
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1)
+        << "no temporary file stays";
+    // With room it replaces the old one.
+    EXPECT_TRUE(WritePng(path, pixels.data(), 300, 200));
+    EXPECT_GT(std::filesystem::file_size(path), 300u * 200u * 3u);
+    std::filesystem::remove_all(dir);
+    // A device is written as it is, never replaced.
+    errno = 0;
+    EXPECT_FALSE(WritePng("/dev/full", pixels.data(), 300, 200));
+    EXPECT_EQ(errno, ENOSPC);
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "host/command_line.h"
+#include "host/short_names.h"
+
 namespace front {
 
 std::string SelfPath() {
@@ -32,35 +35,28 @@ std::string JoinWords(const std::vector<std::string>& words) {
     return out;
 }
 
-namespace {
+std::string DosCommandTail(const std::vector<std::string>& words) {
+    std::vector<std::string> dos;
+    for (const std::string& w : words) dos.push_back(host::dos_path_with_short_names(w));
+    return JoinWords(dos);
+}
 
-// WIDTHxHEIGHT from 320x200 to 8192x8192.
-bool ParseSize(const std::string& v, int& width, int& height) {
+bool ParseScreenSize(const std::string& option, const std::string& value, int& width, int& height,
+                     std::string& error) {
     char* end = nullptr;
-    const long w = std::strtol(v.c_str(), &end, 10);
+    const long w = std::strtol(value.c_str(), &end, 10);
     long h = 0;
-    if (end != v.c_str() && (*end == 'x' || *end == 'X')) {
+    if (end != value.c_str() && (*end == 'x' || *end == 'X')) {
         const char* hs = end + 1;
         h = std::strtol(hs, &end, 10);
         if (end == hs) h = 0;
     }
-    if (*end || w < 320 || h < 200 || w > 8192 || h > 8192) return false;
+    if (*end || w < 320 || h < 200 || w > 8192 || h > 8192) {
+        error = option + " takes WIDTHxHEIGHT, from 320x200 to 8192x8192, not \"" + value + "\"";
+        return false;
+    }
     width = static_cast<int>(w);
     height = static_cast<int>(h);
-    return true;
-}
-
-}  // namespace
-
-bool ParseDesktopOption(const std::string& arg, int& width, int& height, std::string& error) {
-    const std::string name = "--desktop";
-    if (arg.compare(0, name.size(), name) != 0) return false;
-    width = 640;
-    height = 480;
-    if (arg.size() == name.size()) return true;
-    if (arg[name.size()] != '=') return false;
-    if (!ParseSize(arg.substr(name.size() + 1), width, height))
-        error = "--desktop takes =WIDTHxHEIGHT, from 320x200 to 8192x8192, not \"" + arg.substr(name.size() + 1) + "\"";
     return true;
 }
 
@@ -76,42 +72,28 @@ int ScreenScale(const char* setting, int display_width, int display_height, int 
 
 bool ParseDriveArgs(const std::vector<std::string>& args, DriveArgs& out, std::string& error) {
     out = DriveArgs{};
+    host::CommandLine line;
+    if (!host::parse_command_line(args, {{"--desktop", false}, {"--screen", true}, {"--program", true}}, line,
+                                  error))
+        return false;
+    out.help = line.help;
+    out.version = line.version;
     bool screen_given = false;
-    size_t i = 0;
-    for (; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--") {
-            ++i;
-            break;
-        }
+    for (const auto& [a, v] : line.options) {
         if (a == "--desktop") {
             out.desktop = true;
-            continue;
-        }
-        if (a == "--screen" || a == "--program") {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            const std::string& v = args[++i];
-            if (a == "--program") {
-                out.program = v;
-                continue;
-            }
-            if (!ParseSize(v, out.screen_width, out.screen_height)) {
-                error = "--screen takes WIDTHxHEIGHT, from 320x200 to 8192x8192, not \"" + v + "\"";
-                return false;
-            }
+        } else if (a == "--program") {
+            out.program = v;
+        } else {
+            if (!ParseScreenSize(a, v, out.screen_width, out.screen_height, error)) return false;
             screen_given = true;
-            continue;
         }
-        break;
     }
     if (out.desktop && !screen_given) {
-        out.screen_width = 640;
-        out.screen_height = 480;
+        out.screen_width = kDesktopScreenWidth;
+        out.screen_height = kDesktopScreenHeight;
     }
-    out.words.assign(args.begin() + static_cast<ptrdiff_t>(i), args.end());
+    out.words = line.operands;
     return true;
 }
 

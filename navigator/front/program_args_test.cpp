@@ -3,36 +3,67 @@
 #include <gtest/gtest.h>
 
 #include "program_args.h"
+#include "zepko_args.h"
 
 namespace {
 
 TEST(DesktopOption, TakesASizeOrTheDefault) {
     struct Case {
-        const char* arg;
-        bool is_option;
+        std::vector<std::string> args;
+        bool runs;  // false: zepko ends with status 64
+        bool desktop;
         int w, h;
-        bool error;
+        std::vector<std::string> words;
     } cases[] = {
-        {"--desktop", true, 640, 480, false},
-        {"--desktop=800x600", true, 800, 600, false},
-        {"--desktop=1024X768", true, 1024, 768, false},
-        {"--desktop=100x100", true, 640, 480, true},
-        {"--desktop=800", true, 640, 480, true},
-        {"--desktop=", true, 640, 480, true},
-        {"--desktops", false, 0, 0, false},
-        {"LIST", false, 0, 0, false},
+        {{"--desktop"}, true, true, 640, 480, {}},
+        {{"--desktop", "LIST"}, true, true, 640, 480, {"LIST"}},
+        {{"--desktop=800x600", "LIST"}, true, true, 800, 600, {"LIST"}},
+        {{"--desktop=1024X768"}, true, true, 1024, 768, {}},
+        {{"--", "--desktop"}, true, false, 0, 0, {"--desktop"}},
+        {{"LIST", "--desktop"}, true, false, 0, 0, {"LIST", "--desktop"}},
+        {{"LIST"}, true, false, 0, 0, {"LIST"}},
+        {{"--desktop=100x100"}, false, false, 0, 0, {}},
+        {{"--desktop=800"}, false, false, 0, 0, {}},
+        {{"--desktop="}, false, false, 0, 0, {}},
+        {{"--desktops"}, false, false, 0, 0, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arg);
-        int w = 0, h = 0;
-        std::string error;
-        EXPECT_EQ(front::ParseDesktopOption(c.arg, w, h, error), c.is_option);
-        EXPECT_EQ(!error.empty(), c.error) << error;
-        if (c.is_option && !c.error) {
-            EXPECT_EQ(w, c.w);
-            EXPECT_EQ(h, c.h);
+        std::vector<std::string> args{"zepko"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        SCOPED_TRACE(front::JoinWords(c.args));
+        front::ZepkoLine line;
+        int status = -1;
+        ::testing::internal::CaptureStderr();
+        const bool runs = front::ZepkoArgs(static_cast<int>(argv.size()), argv.data(), line, status);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(runs, c.runs) << said;
+        if (!runs) {
+            EXPECT_EQ(status, 64);
+            EXPECT_NE(said.find("usage: zepko"), std::string::npos) << said;
+            continue;
         }
+        EXPECT_EQ(line.desktop, c.desktop);
+        if (c.desktop) {
+            EXPECT_EQ(line.screen_width, c.w);
+            EXPECT_EQ(line.screen_height, c.h);
+        }
+        EXPECT_EQ(line.words, c.words);
     }
+}
+
+TEST(DesktopOption, TheHelpTellsOfIt) {
+    std::string help = "--help";
+    std::string zepko = "zepko";
+    char* argv[] = {zepko.data(), help.data()};
+    front::ZepkoLine line;
+    int status = -1;
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(front::ZepkoArgs(2, argv, line, status));
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(said.find("--desktop[=WxH]"), std::string::npos) << said;
 }
 
 TEST(DesktopOption, TheDriverTakesItWithItsScreenSize) {
@@ -47,6 +78,10 @@ TEST(DesktopOption, TheDriverTakesItWithItsScreenSize) {
     EXPECT_EQ(a.screen_width, 800);
     ASSERT_TRUE(front::ParseDriveArgs({"--screen", "800x600"}, a, error));
     EXPECT_FALSE(a.desktop);
+    EXPECT_FALSE(front::ParseDriveArgs({"--desktop=800x600"}, a, error));
+    EXPECT_EQ(error, "--desktop takes no value");
+    EXPECT_FALSE(front::ParseDriveArgs({"--desktop", "--screen", "800"}, a, error));
+    EXPECT_NE(error.find("--screen takes WIDTHxHEIGHT"), std::string::npos) << error;
 }
 
 TEST(ScreenScale, IsTheLargestWholeFactorThatFits) {

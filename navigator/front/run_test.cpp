@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,7 +22,7 @@ const std::string kBin = ZEPKO_BIN_DIR;
 const std::string kSamples = ZEPKO_SAMPLES;
 
 struct Outcome {
-    std::string out;
+    std::string out, err;
     int status = -1;
 };
 
@@ -49,15 +50,18 @@ Outcome Shell(const std::string& command, const std::string& input = "") {
         std::ofstream in(in_path, std::ios::binary);
         in << input;
     }
+    const std::string err_path = in_path + ".err";
     Outcome r;
     // A program that waits for a user who is not there must not hang the tests.
-    FILE* p = popen(("timeout 30 sh -c '" + command + "' < " + in_path + " 2>/dev/null").c_str(), "r");
+    FILE* p = popen(("timeout 30 sh -c '" + command + "' < " + in_path + " 2>" + err_path).c_str(), "r");
     if (!p) return r;
     char buf[4096];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
     const int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream err(err_path, std::ios::binary);
+    r.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
     return r;
 }
 
@@ -77,13 +81,32 @@ std::vector<std::string> Lines(const std::string& s) {
 
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
-TEST(ZepkoStart, WithoutADisplayTheDosPartRuns) {
+TEST(ZepkoStart, WithoutADisplayTheDosPartRunsAndOneLineSaysWhy) {
     // No display named, or one named that cannot be opened: either way the
-    // program file's DOS part runs.
-    for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY ", "env -u WAYLAND_DISPLAY DISPLAY=:4711 "}) {
-        const Outcome r = Shell(env + kBin + "/zepko " + kSamples + "/list");
-        EXPECT_EQ(r.out, "\r\n> This program requires Microsoft Windows < \r\n") << env;
-        EXPECT_EQ(r.status, 1) << env;
+    // program file's DOS part runs, and standard error has one line that
+    // names what was tried, and no folder of the machine that built it.
+    struct Case {
+        const char* env;
+        const char* err;  // the line up to SDL's reason, if any, in brackets
+    };
+    const Case cases[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY ",
+         "zepko: no X11 or Wayland display could be opened: neither DISPLAY nor WAYLAND_DISPLAY names one"},
+        {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711 ",
+         "zepko: no X11 or Wayland display could be opened at DISPLAY=:4711"},
+        {"env -u DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER WAYLAND_DISPLAY=nowhere ",
+         "zepko: no X11 or Wayland display could be opened at WAYLAND_DISPLAY=nowhere (XDG_RUNTIME_DIR is not "
+         "set)"},
+        {"env -u SDL_VIDEODRIVER DISPLAY=:4711 XDG_RUNTIME_DIR=/nonexistent WAYLAND_DISPLAY=nowhere ",
+         "zepko: no X11 or Wayland display could be opened at DISPLAY=:4711 or WAYLAND_DISPLAY=nowhere"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Shell(c.env + kBin + "/zepko " + kSamples + "/list");
+        EXPECT_EQ(r.out, "\r\n> This program requires Microsoft Windows < \r\n") << c.env;
+        EXPECT_EQ(r.err.substr(0, std::strlen(c.err)), c.err) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        EXPECT_FALSE(Has(r.err, ZEPKO_SOURCE_DIR)) << r.err;
+        EXPECT_EQ(r.status, 1) << c.env;
     }
 }
 
@@ -220,6 +243,80 @@ TEST(ZepkoDrive, CommandsItCannotCarryOutAreErrorsAndTheProgramGoesOn) {
     EXPECT_EQ(lines[5], "{\"ok\": true}");
     EXPECT_TRUE(Has(lines[6], "{\"id\": 1000, \"count\": ")) << lines[6];
     EXPECT_EQ(lines.back(), "{\"exit\": 0}");
+}
+
+// Strict UTF-8: no stray continuation, overlong form, surrogate or code
+// past U+10FFFF.
+bool ValidUtf8(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (n < 0 || i + n >= s.size() + (n ? 0 : 1)) return false;
+        uint32_t code = c & (0x7F >> n);
+        for (int k = 1; k <= n; ++k) {
+            const auto d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            code = code << 6 | (d & 0x3F);
+        }
+        static const uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (code < least[n] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+TEST(ZepkoDrive, AnswersAreValidUtf8AndOddLinesAreHandled) {
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string answer;  // the start of the answer; empty: no answer at all
+    } cases[] = {
+        {"bytes that are no UTF-8", "frob\xFF\xFE", "{\"error\": \"unknown command \\\"frob\xEF\xBF\xBD\xEF\xBF\xBD\\\"\"}"},
+        {"an overlong form", "\xC0\xAF", "{\"error\": \"unknown command \\\"\xEF\xBF\xBD\xEF\xBF\xBD\\\"\"}"},
+        {"a surrogate", "\xED\xA0\x80", "{\"error\": \"unknown command \\\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\\\"\"}"},
+        {"a control character", "x\x01", "{\"error\": \"unknown command \\\"x\\u0001\\\"\"}"},
+        {"blanks and tabs only", " \t\t ", ""},
+        {"a command longer than 1 MiB", std::string(1 << 20, 'w') + "indows",
+         "{\"error\": \"the command is longer than 1048576 bytes: refused\"}"},
+        {"a screenshot on a full disk", "screenshot /dev/full",
+         "{\"error\": \"cannot write /dev/full: No space left on device\"}"},
+        {"a screenshot with a name that is no UTF-8", "screenshot /nonexistent-dir/\xFF.png",
+         "{\"error\": \"cannot write /nonexistent-dir/\xEF\xBF\xBD.png: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = Drive(kSamples + "/list", c.line + "\nbeeps\nclose\nclick 1\n");
+        const std::vector<std::string> lines = Lines(r.out);
+        ASSERT_GE(lines.size(), 2u) << r.out.substr(0, 200);
+        for (const std::string& l : lines) EXPECT_TRUE(ValidUtf8(l)) << l.substr(0, 200);
+        if (c.answer.empty()) {
+            EXPECT_EQ(lines[0], "{\"beeps\": 0}");
+        } else {
+            EXPECT_EQ(lines[0].substr(0, c.answer.size()), c.answer);
+            EXPECT_EQ(lines[1], "{\"beeps\": 0}") << "and the next command is read";
+        }
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+TEST(ZepkoDrive, AListInFoldersWithSpacesAndLongNamesOpens) {
+    // The program takes the first word of its command line, in capitals:
+    // the front end hands such a path on in DOS form with short names
+    // (C:\...\MYINTE~1\RELEAS~1\INTERR~1.LST), which DOS3Call resolves
+    // back to the host's names.
+    const std::string dir = OwnDir() + "My Interrupt Lists/Release 61 of the list";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(kSamples + "/list/INTERRUP.LST", dir + "/Interrupt List.lst");
+    std::filesystem::copy_file(kSamples + "/list/INTERRUP.LST", dir + "/INTERRUP.LST");
+    for (const std::string& arg : {dir + "/Interrupt List.lst", dir, dir + "/"}) {
+        const Outcome r = Drive("\"" + arg + "\"", "windows\nitems 1000\n");
+        const std::vector<std::string> lines = Lines(r.out);
+        ASSERT_GE(lines.size(), 3u) << r.out;
+        EXPECT_FALSE(Has(lines[0], "messagebox")) << arg << ": " << lines[0];
+        EXPECT_TRUE(Has(lines[0], "\"caption\": \"Interrupt List sample release 1")) << arg << ": " << lines[0];
+        EXPECT_GT(Field(lines[1], "count"), 0) << lines[1];
+        EXPECT_EQ(lines.back(), "{\"exit\": 0}");
+    }
 }
 
 TEST(ZepkoDrive, EndOfInputClosesTheProgram) {

@@ -1,13 +1,15 @@
 #include "sdl_desktop.h"
 
+#include "host_window_manager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "charset.h"
 #include "windows.h"
+#include "x11_desktop.h"
 
 namespace front {
 
@@ -31,6 +33,13 @@ double ChooseScale(const char* setting, float display_dpi) {
     if (!(display_dpi > 0)) return 1.0;
     const double steps = std::round(display_dpi / 96.0 * 4.0) / 4.0;
     return std::clamp(steps, 1.0, 8.0);
+}
+
+double FitScale(double scale, int screen_width, int screen_height) {
+    const double fits = std::min(static_cast<double>(screen_width) / kSmallestScreenWidth,
+                                 static_cast<double>(screen_height) / kSmallestScreenHeight);
+    if (scale <= fits) return scale;
+    return std::max(1.0, std::floor(fits * 4.0) / 4.0);
 }
 
 int VirtualKeyOf(SDL_Keycode key) {
@@ -64,11 +73,18 @@ int VirtualKeyOf(SDL_Keycode key) {
     case SDLK_BACKSLASH: return 0xDC;
     case SDLK_RIGHTBRACKET: return 0xDD;
     case SDLK_QUOTE: return 0xDE;
+    // The keypad's operators, and the keys of other layouts that type a
+    // character of their own on their keycap.
+    case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
+    case SDLK_KP_PLUS: case SDLK_PLUS: return VK_ADD;
+    case SDLK_KP_MINUS: return VK_SUBTRACT;
+    case SDLK_KP_DIVIDE: return VK_DIVIDE;
+    case SDLK_LESS: return 0xE2;
     default: return 0;
     }
 }
 
-SdlDesktop::SdlDesktop() {
+SdlDesktop::SdlDesktop(const std::string& drivers) {
     // Ctrl+C in the terminal ends the program as any other would.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -78,7 +94,7 @@ SdlDesktop::SdlDesktop() {
     // drawing off screen, and the program would wait for a user who cannot
     // see it. SDL_VIDEODRIVER still chooses when set.
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError(__FILE__, __LINE__, "SDL_Init(SDL_INIT_VIDEO)");
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((!chosen || !*chosen) && driver != "x11" && driver != "wayland") {
@@ -88,14 +104,22 @@ SdlDesktop::SdlDesktop() {
     }
     start_ms_ = SDL_GetTicks64();
     if (SDL_GetDisplayBounds(0, &display_) != 0) display_ = SDL_Rect{0, 0, 1024, 768};
-    float dpi = 0;
-    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0) dpi = 0;
-    // A Wayland compositor scales windows by its own factor for high-DPI
-    // outputs (SDL draws at the output's pixels): scaling again would make
-    // them twice too large.
-    scale_ = ChooseScale(std::getenv("ZEPKO_SCALE"), driver == "wayland" ? 96.0f : dpi);
+    // The DPI: on X11 what the desktop asks programs to use, else the
+    // monitor's own (as SDL finds it), else the X screen's. A Wayland
+    // compositor scales windows by its own factor for high-DPI outputs (SDL
+    // draws at the output's pixels): scaling again would make them twice too
+    // large.
+    float dpi = 96.0f;
+    if (driver != "wayland") {
+        const X11Dpi x11 = driver == "x11" ? X11DisplayDpi() : X11Dpi{};
+        float monitor = 0;
+        if (SDL_GetDisplayDPI(0, nullptr, &monitor, nullptr) != 0) monitor = 0;
+        dpi = x11.desktop > 0 ? x11.desktop : monitor > 0 ? monitor : x11.screen;
+    }
+    scale_ = FitScale(ChooseScale(std::getenv("ZEPKO_SCALE"), dpi), display_.w, display_.h);
     // Whole-number scales keep the pixels sharp; others are smoothed.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, scale_ == std::floor(scale_) ? "nearest" : "linear");
+    raise_event_ = SDL_RegisterEvents(1);
     arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
     wait_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT));
     SDL_StartTextInput();
@@ -147,6 +171,16 @@ uint32_t SdlDesktop::create_window(const std::string& title, const win::DesktopR
     return id;
 }
 
+void SdlDesktop::set_owner(uint32_t window, uint32_t owner) {
+    Window* w = find(window);
+    Window* o = find(owner);
+    // A window manager hides the dialogs of an iconic window, and the
+    // navigator, whose owner is the main window that stays an icon, is the
+    // program's working window: it stays a window of its own.
+    if (!w || !o || !o->shown || o->minimized) return;
+    MarkAsDialog(w->window.get(), o->window.get());
+}
+
 void SdlDesktop::set_title(uint32_t window, const std::string& title) {
     if (Window* w = find(window)) SDL_SetWindowTitle(w->window.get(), AnsiToUtf8(title).c_str());
 }
@@ -169,10 +203,17 @@ void SdlDesktop::show_window(uint32_t window, bool visible, bool minimized) {
         SDL_HideWindow(w->window.get());
         return;
     }
-    SDL_ShowWindow(w->window.get());
     if (minimized) {
+        // An icon where the window manager makes icons; without one the
+        // window would stay on the screen as a blank area: it is not shown.
+        if (!WindowManagerMinimizes(w->window.get())) {
+            SDL_HideWindow(w->window.get());
+            return;
+        }
+        SDL_ShowWindow(w->window.get());
         SDL_MinimizeWindow(w->window.get());
     } else {
+        SDL_ShowWindow(w->window.get());
         SDL_RestoreWindow(w->window.get());
         SDL_RaiseWindow(w->window.get());
     }
@@ -194,6 +235,7 @@ void SdlDesktop::raise_window(uint32_t window) {
     // An icon stays an icon: a window manager would restore a window that
     // is asked to come to the front.
     if (!w || !w->shown || w->minimized) return;
+    active_ = window;
     SDL_RaiseWindow(w->window.get());
     // Without a window manager nobody hands the keyboard on when the window
     // that had it goes away (a dialog that ends): the X server's focus would
@@ -201,7 +243,15 @@ void SdlDesktop::raise_window(uint32_t window) {
     SDL_SetWindowInputFocus(w->window.get());
 }
 
+void SdlDesktop::request_raise() {
+    if (raise_event_ == static_cast<uint32_t>(-1)) return;
+    SDL_Event e{};
+    e.type = raise_event_;
+    SDL_PushEvent(&e);
+}
+
 void SdlDesktop::destroy_window(uint32_t window) {
+    if (active_ == window) active_ = 0;
     windows_.erase(window);
     std::erase_if(pending_, [&](const win::DesktopEvent& e) { return e.window == window; });
 }
@@ -250,12 +300,23 @@ void SdlDesktop::translate(const SDL_Event& e) {
     out.shift = mods & KMOD_SHIFT;
     out.control = mods & KMOD_CTRL;
     out.alt = mods & KMOD_ALT;
+    if (e.type == raise_event_ && raise_event_ != static_cast<uint32_t>(-1)) {
+        // Asked by a second start: the layer activates the window the user
+        // works in, and so raises it with the keyboard.
+        out.kind = Kind::raise;
+        pending_.push_back(out);
+        return;
+    }
     switch (e.type) {
     case SDL_WINDOWEVENT: {
         out.window = id_of(e.window.windowID);
         if (!out.window) return;
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             out.kind = Kind::close;
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && find(out.window) && find(out.window)->minimized) {
+            // An icon of the layer's restored by the user (from a taskbar):
+            // the layer restores it and it paints itself afresh.
+            out.kind = Kind::restored;
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                    e.window.event == SDL_WINDOWEVENT_RESTORED) {
             // Shown again (a restored icon too): draw what the layer last
@@ -282,6 +343,14 @@ void SdlDesktop::translate(const SDL_Event& e) {
         out.kind = Kind::mouse_move;
         mouse_position(out.window, e.motion.x, e.motion.y, out.x, out.y);
         break;
+    case SDL_MOUSEWHEEL: {
+        out.window = id_of(e.wheel.windowID);
+        out.notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (!out.window || !out.notches) return;
+        out.kind = Kind::wheel;
+        mouse_position(out.window, e.wheel.mouseX, e.wheel.mouseY, out.x, out.y);
+        break;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         out.window = id_of(e.key.windowID);
@@ -336,30 +405,38 @@ bool SdlDesktop::wait_event(win::DesktopEvent& event, int timeout_ms) {
     return true;
 }
 
+void SdlDesktop::set_clipboard_text(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
 void SdlDesktop::set_cursor(win::CursorShape shape) {
     SDL_Cursor* c = shape == win::CursorShape::wait ? wait_.get() : arrow_.get();
     if (c) SDL_SetCursor(c);
 }
 
 void SdlDesktop::beep() {
-    // A short tone through the sound device; the terminal's bell when there
-    // is no sound.
+    // A short tone through the sound device. Without one, the display's
+    // bell, which the desktop turns into its alert sound or a flash, as for
+    // any program's beep (on Wayland, which has no bell for SDL, nothing).
+    // The devices are counted before one is opened: opening the default
+    // device of a machine without sound makes the audio library write
+    // lines of complaint to standard error.
     if (!audio_tried_) {
         audio_tried_ = true;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            SDL_AudioSpec want{}, have{};
-            want.freq = 22050;
-            want.format = AUDIO_S16SYS;
-            want.channels = 1;
-            want.samples = 512;
-            audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+            if (SDL_GetNumAudioDevices(0) > 0) {
+                SDL_AudioSpec want{}, have{};
+                want.freq = 22050;
+                want.format = AUDIO_S16SYS;
+                want.channels = 1;
+                want.samples = 512;
+                audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+            }
+            if (!audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
     if (!audio_) {
-        if (isatty(STDERR_FILENO)) {
-            const char bell = '\a';
-            [[maybe_unused]] ssize_t n = write(STDERR_FILENO, &bell, 1);
-        }
+        Window* w = find(active_);
+        if (!w && !windows_.empty()) w = &windows_.begin()->second;
+        if (w) RingDisplayBell(w->window.get());
         return;
     }
     constexpr int kRate = 22050, kMs = 120, kHz = 880;

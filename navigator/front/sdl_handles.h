@@ -23,10 +23,19 @@ using SdlTexture = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using SdlSurface = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using SdlCursor = std::unique_ptr<SDL_Cursor, SdlDeleter>;
 
+// The file is named as the build gives __FILE__: relative to the source tree
+// (the build maps the tree's own folder away), so that no message carries a
+// folder of the machine the program was built on.
 class SdlError : public std::runtime_error {
 public:
     SdlError(const char* file, int line, const char* what)
-        : std::runtime_error(std::string(file) + ":" + std::to_string(line) + ": " + what + ": " + SDL_GetError()) {}
+        : std::runtime_error(std::string(file) + ":" + std::to_string(line) + ": " + what + ": " + SDL_GetError()),
+          reason_(SDL_GetError()) {}
+    // SDL's own words for what failed.
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 // Returns the pointer, or throws naming where it was asked for.

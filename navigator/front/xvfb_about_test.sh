@@ -8,7 +8,7 @@ zepko=$1
 list=$2
 xvfb_tools="import convert"
 . "$(dirname "$0")/xvfb_session.sh"
-xvfb_start 90 140 1600x1200
+xvfb_start 1600x1200
 
 pixel() {  # X Y -> R,G,B of the screenshot
   convert "$work/screen.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:

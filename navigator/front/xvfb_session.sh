@@ -2,7 +2,8 @@
 # log, and the helpers they share. Before sourcing, set zepko (the program)
 # and xvfb_tools (the commands the test needs besides Xvfb and xdotool).
 # Exits 77 (skipped) when a tool is missing.
-#   xvfb_start FIRST LAST WxH   start Xvfb on the first free display of FIRST..LAST
+#   xvfb_start WxH [DPI]        start Xvfb on a free display at DPI (default 96),
+#                               stopping one started before
 #   find_window NAME [TRIES]    id of the shown window named NAME, waiting up to TRIES x 50 ms
 #   fail MESSAGE                report, show zepko's log, exit 1
 for tool in Xvfb xdotool $xvfb_tools; do
@@ -25,19 +26,27 @@ fail() {
 }
 
 xvfb_start() {
-  local display="" n
-  for n in $(seq "$1" "$2"); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-  done
-  [ -n "$display" ] || fail "no free display number"
-  Xvfb "$display" -screen 0 "$3x24" -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  # Xvfb takes the first free display number and says which on the
+  # descriptor: two tests that start at once (this worktree's or another's)
+  # never share a server. -noreset keeps the root window's properties when
+  # the last client goes.
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -dpi "${2:-96}" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=$display
-  for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  local n=""
+  for _ in $(seq 200); do
+    n=$(head -1 "$work/display" 2>/dev/null)
+    [ -n "$n" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.05
   done
-  xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  [ -n "$n" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=:$n
+  xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb does not answer: $(cat "$work/xvfb.log")"
   mkdir -p "$work/locks"
 }
 

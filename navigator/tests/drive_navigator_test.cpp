@@ -541,3 +541,150 @@ TEST_F(Navigator, ShippedSettingsNameEveryCategory) {
     d->ask("click 1006");
     EXPECT_EQ(d->finish(), 0);
 }
+
+TEST_F(Navigator, AltWithTheFirstCharacterPressesAScrollButton) {
+    Fixture f = navigator_list();
+    auto d = start(f.text);
+    d->ask("select 1001 2");
+    d->ask("select 1002 1");
+    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["v2f"]);
+    struct Step {
+        const char* key;
+        int top_after;
+    } steps[] = {{"Alt+>", 1}, {"Alt++", 22}, {"Alt+<", 21}, {"Alt+-", 0}};
+    for (const Step& s : steps) {
+        EXPECT_EQ(d->ask(std::string("key ") + s.key), "{\"ok\": true}") << s.key;
+        EXPECT_EQ(d->items(1003).top, s.top_after) << s.key;
+    }
+    d->ask("click 1006");
+    EXPECT_EQ(d->finish(), 0);
+}
+
+TEST_F(Navigator, TheSelectedFunctionShowsItsTopicAgainWhenClicked) {
+    Fixture f = navigator_list();
+    auto d = start(f.text);
+    d->ask("select 1001 2");
+    d->ask("select 1002 1");
+    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["v2f"]);
+    // A search shows another topic; the Function list keeps its selection.
+    d->ask("click 1004");
+    d->ask("type 2000 terminate");
+    d->ask("click 2004");
+    d->ask("click 2005");
+    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["d21"]);
+    ASSERT_EQ(d->items(1002).selected, 1);
+    // A click on the still selected function shows it again.
+    d->ask("select 1002 1");
+    EXPECT_EQ(d->items(1003).items.at(0).data, f.at["v2f"]);
+    d->ask("click 1006");
+    EXPECT_EQ(d->finish(), 0);
+}
+
+TEST_F(Navigator, CopyingAndTheWheelInTheEntryText) {
+    Fixture f = navigator_list();
+    // A topic with CP437 letters and a box drawing, for the clipboard's UTF-8.
+    f.text += "\r\n";
+    f.topic("d30", header('D', "30", "00"), "INT 30 - DOS - \x84nderung\r\n\t\xC9\xCD\xBB\r\n");
+    auto d = start(f.text);
+    ListBox ints = d->items(1001);
+    d->ask("select 1001 " + std::to_string(index_of(ints, "30")));
+    d->ask("select 1002 0");
+    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["d30"]);
+    d->ask("select 1003 1");  // the entry text has the focus, its second line selected
+    EXPECT_EQ(d->ask("clipboard"), "{\"clipboard\": \"\"}") << "nothing copied yet";
+    d->ask("key Ctrl+C");
+    EXPECT_EQ(d->ask("clipboard"), "{\"clipboard\": \"INT 30 - DOS - \u00e4nderung\"}");
+    d->ask("key Down");
+    d->ask("key Ctrl+Ins");
+    EXPECT_EQ(d->ask("clipboard"), "{\"clipboard\": \"        \u2554\u2550\u2557\"}");  // the program expands tabs
+    d->ask("key Ctrl+Shift+C");
+    std::string all = d->ask("clipboard");
+    EXPECT_NE(all.find("\\nINT 30 - DOS - \u00e4nderung\\n        \u2554\u2550\u2557\\n\"}"), std::string::npos) << all;
+
+    // The wheel over the long topic's text: three lines a notch.
+    d->ask("select 1001 2");
+    d->ask("select 1002 1");
+    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["v2f"]);
+    std::smatch m;
+    std::string controls = d->ask("controls");
+    ASSERT_TRUE(std::regex_search(controls, m, std::regex("\"id\": 1003, [^}]*\"rect\": \\[(-?\\d+), (-?\\d+), (-?\\d+), (-?\\d+)\\]")));
+    const std::string at = std::to_string((std::stoi(m[1]) + std::stoi(m[3])) / 2) + " " +
+                           std::to_string((std::stoi(m[2]) + std::stoi(m[4])) / 2);
+    d->ask("wheel " + at + " -1");
+    EXPECT_EQ(d->items(1003).top, 3);
+    d->ask("wheel " + at + " -2");
+    EXPECT_EQ(d->items(1003).top, 9);
+    d->ask("wheel " + at + " 1");
+    EXPECT_EQ(d->items(1003).top, 6);
+    EXPECT_EQ(d->items(1003).selected, 0) << "the wheel leaves the selection alone";
+    d->ask("click 1006");
+    EXPECT_EQ(d->finish(), 0);
+}
+
+TEST_F(Navigator, AProgramPathTooLongForTheModuleRecordIsReported) {
+    // The module record keeps the DOS path ("C:" and the host path) in at
+    // most 247 characters; one more and the program cannot find its path.
+    Fixture f = navigator_list();
+    write("INTERRUP.LST", f.text);
+    for (size_t dos_length : {size_t{247}, size_t{248}, size_t{400}}) {
+        SCOPED_TRACE(dos_length);
+        const size_t host_length = dos_length - 2;
+        const std::string head = dir_ + "/";
+        const std::string tail = "/zepko";
+        ASSERT_LT(head.size() + tail.size(), host_length);
+        std::string folder = head;
+        size_t pad = host_length - head.size() - tail.size();
+        // In pieces of at most 200 characters: a name has at most 255.
+        while (pad > 0) {
+            const size_t n = std::min<size_t>(pad, 200);
+            folder += std::string(n == pad ? n : n - 1, 'p') + (n == pad ? "" : "/");
+            pad -= n;
+        }
+        const std::string program = folder + tail;
+        ASSERT_EQ(program.size(), host_length);
+        std::filesystem::create_directories(folder);
+        Drive d(kDrive, {"--screen", "1024x768", "--program", program, dir_ + "/INTERRUP.LST"}, dir_);
+        if (dos_length <= 247) {
+            EXPECT_EQ(d.caption(), "Interrupt List, Release 99 (test)");
+            d.ask("click 1006");
+            EXPECT_EQ(d.finish(), 0);
+            continue;
+        }
+        EXPECT_NE(d.ask("windows").find("\"messagebox\""), std::string::npos);
+        EXPECT_NE(d.ask("controls").find("Cannot find the path of the program file"), std::string::npos);
+        d.ask("click 1");
+        EXPECT_EQ(d.finish(), 3);
+        EXPECT_EQ(d.exit_line, "{\"exit\": 3}");
+    }
+}
+
+TEST_F(Navigator, PastTheLastEntryNumberTheSearchListsNothing) {
+    // Two topics more than the index can number; "needle" in the first, in
+    // the last indexed one and in both that are left out. Only the two in
+    // indexed topics are listed, each under its own topic.
+    std::string text = "title\r\n";
+    text.reserve(65537 * 60);
+    std::vector<unsigned long> at;
+    for (int i = 0; i < 65536; ++i) {
+        at.push_back(text.size());
+        char hdr[64];
+        std::snprintf(hdr, sizeof hdr, "--------D-21%02X%02X--------------------\r\n", i >> 8, i & 0xFF);
+        text += hdr;
+        text += (i == 0 || i >= 65533) ? "body with a needle\r\n" : "body\r\n";
+    }
+    auto d = start(text);
+    EXPECT_NE(d->ask("controls").find("65534"), std::string::npos);
+    d->ask("click 1");
+    d->ask("click 1004");
+    d->ask("type 2000 needle");
+    d->ask("click 2004");
+    ListBox locations = d->items(2003);
+    ASSERT_EQ(locations.count, 2);
+    EXPECT_EQ(locations.items[0].text, "D 21 0000        ");
+    EXPECT_EQ(locations.items[1].text, "D 21 FFFD        ");
+    EXPECT_GT(locations.items[1].data, at[65533]);
+    EXPECT_LT(locations.items[1].data, at[65534]);
+    d->ask("key Esc");
+    d->ask("click 1006");
+    EXPECT_EQ(d->finish(), 0);
+}

@@ -156,6 +156,7 @@ TEST_F(Index, StopsAtTheLastEntryNumber) {
     EXPECT_EQ(IntStart[256], kMaxEntries);
     EXPECT_EQ(range(0x21), std::make_pair(WORD{0}, kMaxEntries));
     EXPECT_EQ(DWORD{record(kMaxEntries - 1).HeaderPosition}, 6u + (kMaxEntries - 1u) * 25u);
+    EXPECT_EQ(IndexEnd, 6u + kMaxEntries * 25u) << "the first header left out";
 }
 
 TEST_F(Index, BlocksThatCannotBeAllocatedLeaveGapsNotWrongEntries) {

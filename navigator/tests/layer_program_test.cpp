@@ -94,14 +94,19 @@ TEST_F(Program, MainWindowIsAlwaysAnIconOfThreeQuartersOfTheScreen) {
 
 TEST_F(Program, WithoutItsModuleRecordTheNavigatorIsNotShown) {
     // A program path too long for the module record's length byte leaves the
-    // record empty: the settings path cannot be built and the program ends.
+    // record empty: the settings path cannot be built; the program says so
+    // in a message box instead of the navigator and ends with status 3.
     std::string deep = dir_;
     while (deep.size() < 300) deep += "/sub";
     std::filesystem::create_directories(deep);
     options_.program_path = deep + "/zepko";
-    bool navigator = false;
-    EXPECT_EQ(run([&] { navigator = true; }), 0);
-    EXPECT_FALSE(navigator);
+    std::string shown;
+    EXPECT_EQ(run([&] {
+                  for (const win::WindowInfo& w : win::TopLevelWindows())
+                      if (w.hwnd == win::ActiveWindow()) shown = w.class_name;
+              }),
+              3);
+    EXPECT_EQ(shown, "messagebox");
 }
 
 TEST_F(Program, RecordsWithoutMemoryAreLeftOutOfTheLists) {

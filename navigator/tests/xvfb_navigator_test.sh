@@ -10,7 +10,7 @@ zepko=$1
 list=$2
 xvfb_tools="import convert compare"
 . "$(dirname "$0")/../front/xvfb_session.sh"
-xvfb_start 141 190 1024x768
+xvfb_start 1024x768
 
 # In a sanitizer build the libraries under SDL (D-Bus, the X client) leave
 # allocations behind at exit; leaks are not what this test looks for.
@@ -70,7 +70,8 @@ xdotool search --onlyvisible --name "^Full Text Search\$" >/dev/null 2>&1 && fai
 # The keyboard is back with the navigator (no window manager hands it on):
 # Esc asks whether to exit; Esc in the question (Cancel) gives the keyboard
 # back again, and a second Esc asks once more. The question bears the
-# program's title, as does the main window (an icon, still mapped here).
+# program's title, as does the main window (an icon, which without a window
+# manager is not on the screen at all).
 titled() { xdotool search --onlyvisible --name "^ZEPKO V1.00\$" 2>/dev/null | sort; }
 main_ids=$(titled)
 question_id() { comm -13 <(echo "$main_ids") <(titled) | head -1; }

@@ -90,7 +90,7 @@ void paint(HWND hwnd) {
         if (s.focused) {
             RECT f{std::max(drawn.left - 2, face.left + 2), std::max(drawn.top - 1, face.top + 2),
                    std::min(drawn.right + 2, face.right - 3), std::min(drawn.bottom + 1, face.bottom - 3)};
-            DrawDottedFrame(dc, f);
+            DrawFocusRect(dc, &f);
         }
     } else if (is_check(k) || is_radio(k)) {
         FillRect(dc, &r, brush);
@@ -113,7 +113,7 @@ void paint(HWND hwnd) {
         RECT drawn = DrawLabel(dc, w->text, text, DT_LEFT | DT_VCENTER);
         if (s.focused) {
             RECT f{drawn.left - 1, drawn.top, std::min(drawn.right + 1, r.right), drawn.bottom};
-            DrawDottedFrame(dc, f);
+            DrawFocusRect(dc, &f);
         }
     } else {
         // Group boxes and owner-drawn buttons: a frame with the text.

@@ -18,11 +18,17 @@ int UnicodeToAnsi(char32_t code);
 // CP437 bytes as UTF-8 text. NUL shows as U+0000 so that nothing is lost.
 std::string Cp437ToUtf8(std::string_view bytes);
 
+// Text of the set (CP437 with oem, else Windows ANSI) as UTF-8, for the
+// desktop's clipboard: the control characters (tab, line ends) stay what
+// they are.
+std::string TextToUtf8(std::string_view bytes, bool oem);
+
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, char32_t code);
 
 // Decodes the next code point of UTF-8 text at pos and moves pos past it; a
-// malformed byte decodes as U+FFFD and moves pos by one.
+// malformed byte (also an overlong form, a surrogate or a code past
+// U+10FFFF) decodes as U+FFFD and moves pos by one.
 char32_t NextUtf8(std::string_view text, size_t& pos);
 
 // UTF-8 text as CP437 bytes; characters the set lacks become '?'.

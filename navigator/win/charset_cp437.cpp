@@ -110,6 +110,13 @@ std::string Cp437ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string TextToUtf8(std::string_view bytes, bool oem) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char b : bytes) AppendUtf8(out, b < 0x20 ? b : oem ? kCp437ToUnicode[b] : kAnsiToUnicode[b]);
+    return out;
+}
+
 char32_t NextUtf8(std::string_view text, size_t& pos) {
     auto lead = static_cast<unsigned char>(text[pos]);
     int extra = lead < 0x80             ? 0
@@ -133,6 +140,12 @@ char32_t NextUtf8(std::string_view text, size_t& pos) {
             return 0xFFFD;
         }
         code = (code << 6) | (c & 0x3F);
+    }
+    // Overlong forms, UTF-16 surrogates and codes past Unicode are malformed too.
+    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[extra] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+        ++pos;
+        return 0xFFFD;
     }
     pos += extra + 1;
     return code;

@@ -131,6 +131,41 @@ TEST_F(DialogManager, KeyboardMovesFocusAndSendsCommandsAsWindows3Does) {
     }
 }
 
+TEST_F(DialogManager, AnyCharacterAfterTheAmpersandIsAMnemonic) {
+    // The navigator's four scroll buttons: the first character of each
+    // caption is its mnemonic, typed with Alt (and Shift where the layout
+    // needs it).
+    TemplateBuilder t(kDialogStyle, 10, 10, 200, 80, "Scroll");
+    t.item(5, 5, 80, 12, 100, kChild | WS_BORDER | WS_TABSTOP | WS_GROUP, DLGCLASS_EDIT, "")
+        .item(5, 20, 17, 15, 1007, kChild | BS_PUSHBUTTON, DLGCLASS_BUTTON, "&<    <    <")
+        .item(25, 20, 17, 15, 1008, kChild | BS_PUSHBUTTON, DLGCLASS_BUTTON, "&>    >    >")
+        .item(45, 20, 17, 15, 1009, kChild | BS_PUSHBUTTON, DLGCLASS_BUTTON, "&-    <<    -")
+        .item(65, 20, 17, 15, 1010, kChild | BS_PUSHBUTTON, DLGCLASS_BUTTON, "&+    >>    +")
+        .item(85, 20, 17, 15, 1011, kChild | BS_PUSHBUTTON, DLGCLASS_BUTTON, "&&Not");
+    struct Case {
+        const char* name;
+        int vk;
+        bool shift;
+        std::vector<int> commands;
+    } cases[] = {
+        {"Alt+< (Shift and the comma key)", 0xBC, true, {1007}},
+        {"Alt+> (Shift and the period key)", 0xBE, true, {1008}},
+        {"Alt+- on the main keys", 0xBD, false, {1009}},
+        {"Alt+- on the keypad", VK_SUBTRACT, false, {1009}},
+        {"Alt++ (Shift and the equals key)", 0xBB, true, {1010}},
+        {"Alt++ on the keypad", VK_ADD, false, {1010}},
+        {"Alt+, names nothing", 0xBC, false, {}},
+        {"Alt+& of a doubled ampersand names nothing", '7', true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen().clear();
+        desktop.key(c.vk, c.shift, true);
+        EXPECT_EQ(run(t), 77);
+        EXPECT_EQ(commands(), c.commands);
+    }
+}
+
 TEST_F(DialogManager, TheFocusedPushButtonShowsAsTheDefault) {
     auto styles = [](HWND dialog) {
         std::vector<DWORD> out;

@@ -1,6 +1,8 @@
 // KERNEL's DOS3Call: the DOS services the program asks for, on the host file
-// system through the DOS path rules. On failure the carry flag is set and AX
-// holds the DOS error code; on success the carry is clear.
+// system through the DOS path rules; host names that DOS could not hold are
+// reached through their short names, which find first also gives. On failure
+// the carry flag is set and AX holds the DOS error code; on success the carry
+// is clear.
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "host/dos_path.h"
+#include "host/short_names.h"
 #include "kernel.h"
 
 namespace win {
@@ -140,7 +143,7 @@ void dos_open(DOSREGS& r) {
         }
     }
     if (!handle) return fail(r, kTooManyFiles);
-    std::string host = host::resolve_dos_path(path);
+    std::string host = host::resolve_dos_path(path, true);
     // Non-blocking so that a named pipe cannot hang the open; only plain files
     // may be opened (a directory read as a file would give garbage).
     int fd = ::open(host.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -322,7 +325,7 @@ void dos_find_first(DOSREGS& r) {
     std::string dos_dir = cut == std::string::npos ? "" : path.substr(0, cut + 1);
     std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
     if (name.empty()) return fail(r, kFileNotFound);
-    std::string host_dir = dos_dir.empty() ? "." : host::resolve_dos_path(dos_dir);
+    std::string host_dir = dos_dir.empty() ? "." : host::resolve_dos_path(dos_dir, true);
     while (host_dir.size() > 1 && host_dir.back() == '/') host_dir.pop_back();
     if (!directory_exists(host_dir)) return fail(r, kPathNotFound);
     WORD mask = r.cx;
@@ -332,10 +335,11 @@ void dos_find_first(DOSREGS& r) {
         if (::stat(full.c_str(), &st) != 0) return;
         BYTE attribute;
         if (!attribute_matches(st, entry, full, mask, attribute)) return;
-        d.found.push_back({entry, attribute, static_cast<DWORD>(st.st_size), st.st_mtime});
+        // The program sees the name DOS would give it: the short one.
+        d.found.push_back({host::short_name_in(host_dir, entry), attribute, static_cast<DWORD>(st.st_size), st.st_mtime});
     };
     if (name.find_first_of("*?") == std::string::npos) {
-        std::string host = host::resolve_dos_path(dos_dir + name);
+        std::string host = host::resolve_dos_path(dos_dir + name, true);
         size_t slash = host.find_last_of('/');
         consider(slash == std::string::npos ? host : host.substr(slash + 1));
     } else if (DIR* dir = ::opendir(host_dir.c_str())) {

@@ -1,5 +1,6 @@
 #include "font.h"
 
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -150,9 +151,49 @@ bool DrawCp437Block(uint8_t byte, int width, int height, std::vector<uint8_t>& m
     return true;
 }
 
+std::string FontconfigFontFile(const std::string& name, const std::string& config_file) {
+    // Each font file is looked for once (the stock fonts keep what they
+    // found), so the configuration is loaded for the one look and let go.
+    FcConfig* config = nullptr;
+    if (config_file.empty()) {
+        config = FcInitLoadConfigAndFonts();
+    } else {
+        config = FcConfigCreate();
+        if (config && (!FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(config_file.c_str()), FcTrue) ||
+                       !FcConfigBuildFonts(config))) {
+            FcConfigDestroy(config);
+            config = nullptr;
+        }
+    }
+    if (!config) return {};
+    std::string found;
+    FcPattern* all = FcPatternCreate();
+    FcObjectSet* files = FcObjectSetBuild(FC_FILE, nullptr);
+    if (FcFontSet* set = all && files ? FcFontList(config, all, files) : nullptr) {
+        for (int i = 0; i < set->nfont && found.empty(); ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch || !file) continue;
+            const std::string path = reinterpret_cast<const char*>(file);
+            const size_t slash = path.find_last_of('/');
+            if (path.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, name) == 0 && IsFile(path))
+                found = path;
+        }
+        FcFontSetDestroy(set);
+    }
+    if (files) FcObjectSetDestroy(files);
+    if (all) FcPatternDestroy(all);
+    FcConfigDestroy(config);
+    return found;
+}
+
 std::string FindFontFile(const std::string& name) {
+    if (const char* dir = std::getenv("WIN16_FONT_DIR"); dir && *dir) {
+        std::string path = std::string(dir) + "/" + name;
+        if (IsFile(path)) return path;
+    }
+    if (std::string path = FontconfigFontFile(name, ""); !path.empty()) return path;
+    // Where a machine without a font configuration may still have them.
     std::vector<std::string> dirs;
-    if (const char* dir = std::getenv("WIN16_FONT_DIR"); dir && *dir) dirs.emplace_back(dir);
     dirs.emplace_back("/usr/share/fonts/truetype/dejavu");
     dirs.emplace_back("/usr/share/fonts/TTF");
     dirs.emplace_back("/usr/share/fonts/dejavu");

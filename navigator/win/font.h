@@ -63,9 +63,14 @@ private:
 // The font of each id, made once for the process.
 Font& StockFont(FontId id);
 
-// Where the font files are looked for: $WIN16_FONT_DIR first, then the
-// usual DejaVu directories. Empty when none has the file.
+// Where the font files are looked for: $WIN16_FONT_DIR first, then wherever
+// the machine's fontconfig knows a font file of that name, then the usual
+// DejaVu directories. Empty when none has the file.
 std::string FindFontFile(const std::string& name);
+// The font file of that name (DejaVuSans.ttf) among the fonts fontconfig
+// knows, with the machine's configuration or the one in config_file; empty
+// when it knows none.
+std::string FontconfigFontFile(const std::string& name, const std::string& config_file);
 
 // Draws the CP437 shade, block and box-drawing characters (0xB0 to 0xDF) into
 // a width x height mask, so that lines meet from cell to cell whatever the

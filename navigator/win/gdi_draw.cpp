@@ -104,6 +104,28 @@ void InvertRect(HDC dc, const RECT* rect) {
     }
 }
 
+void DrawFocusRect(HDC dc, const RECT* rect) {
+    // As Windows draws it: the edges of the rectangle XORed with a pattern of
+    // every other pixel (aligned to the surface, so that neighbouring
+    // rectangles line up), each edge pixel once. Drawn twice it is gone.
+    DeviceContext* d = FindDC(dc);
+    if (!d || !rect || rect->right <= rect->left || rect->bottom <= rect->top) return;
+    const int l = rect->left + d->origin_x, t = rect->top + d->origin_y;
+    const int r = rect->right + d->origin_x, b = rect->bottom + d->origin_y;
+    auto flip = [&](int x, int y) {
+        if (((x + y) & 1) || x < d->clip.left || x >= d->clip.right || y < d->clip.top || y >= d->clip.bottom) return;
+        d->surface->pixels[static_cast<size_t>(y) * d->surface->width + x] ^= 0x00FFFFFF;
+    };
+    for (int x = l; x < r; ++x) {
+        flip(x, t);
+        if (b - 1 > t) flip(x, b - 1);
+    }
+    for (int y = t + 1; y < b - 1; ++y) {
+        flip(l, y);
+        if (r - 1 > l) flip(r - 1, y);
+    }
+}
+
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     DeviceContext* d = FindDC(dc);
     if (!d) return FALSE;

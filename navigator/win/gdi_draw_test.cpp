@@ -51,6 +51,36 @@ TEST_F(GdiDraw, FillRectWithEachStockBrush) {
     EXPECT_EQ(changed(), 12);
 }
 
+TEST_F(GdiDraw, DrawFocusRectInvertsEveryOtherEdgePixelAndTwiceRemovesIt) {
+    // A picture under it, so that XOR is told apart from painting.
+    for (size_t i = 0; i < surface.pixels.size(); ++i) surface.pixels[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+    const std::vector<uint32_t> before = surface.pixels;
+    struct Case {
+        const char* what;
+        RECT r;  // logical; the DC's origin is (5, 3)
+    } cases[] = {
+        {"a box", {1, 2, 9, 7}},           {"odd corners", {2, 2, 7, 8}},
+        {"one pixel tall", {0, 0, 10, 1}}, {"one pixel wide", {0, 0, 1, 10}},
+        {"one pixel", {3, 3, 4, 4}},        {"two by two", {3, 3, 5, 5}},
+        {"cut by the surface", {-10, -8, 20, 40}}, {"empty", {4, 4, 4, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawFocusRect(dc, &c.r);
+        const int l = c.r.left + 5, t = c.r.top + 3, r = c.r.right + 5, b = c.r.bottom + 3;
+        for (int y = 0; y < surface.height; ++y) {
+            for (int x = 0; x < surface.width; ++x) {
+                const bool edge = x >= l && x < r && y >= t && y < b && (x == l || x == r - 1 || y == t || y == b - 1);
+                const bool dot = edge && (x + y) % 2 == 0;
+                const uint32_t was = before[static_cast<size_t>(y) * surface.width + x];
+                ASSERT_EQ(at(x, y), dot ? (was ^ 0xFFFFFFu) : was) << x << "," << y;
+            }
+        }
+        DrawFocusRect(dc, &c.r);
+        EXPECT_EQ(surface.pixels, before) << "drawn twice, it is gone";
+    }
+}
+
 TEST_F(GdiDraw, ColoursAreTakenAsRedGreenBlue) {
     HBRUSH b = CreateSolidBrush(RGB(0xAA, 0xBB, 0xCC));
     RECT r{0, 0, 1, 1};

@@ -53,4 +53,11 @@ int BeepCount();
 size_t GdiObjectCount();
 bool WaitCursorShown();  // the hourglass is up
 
+struct ResourceEntry;
+// The icon a name reaches in a program's resources, decoded as LoadIcon
+// decodes it: 32 x 32 pixels of 0x00RRGGBB and a mask (1 = opaque). False
+// when the name reaches none. Needs no running task (for tools that draw
+// the program's icon at build time).
+bool ResourceIcon(const ResourceEntry* resources, const char* name, uint32_t pixels[32 * 32], uint8_t mask[32 * 32]);
+
 }  // namespace win

@@ -26,6 +26,8 @@ struct TaskStart {
     std::string lock_dir;   // where the single-instance locks live
     // Where DOS function 09h writes; null: the process's standard output.
     std::function<void(const char*, size_t)> standard_output;
+    // Told what InitTask found of the single-instance lock (see TaskOptions).
+    std::function<void(bool another_runs, const std::string& lock_path)> instance_lock;
 };
 
 // Sets up the task and module databases and the instance's data segment.

@@ -56,6 +56,7 @@ struct Task {
     WORD task_db = 0, module_db = 0, instance = 0;
     HINSTANCE previous = 0;
     int lock_fd = -1;
+    std::string lock_path;  // the lock file, once it could be opened
     std::string module_name;
     std::string command_line;  // NUL-terminated copy handed out by InitTask
 };
@@ -90,13 +91,46 @@ std::string module_name_of(const std::string& path) {
     return name.empty() ? "TASK" : name;
 }
 
-std::string lock_directory(const std::string& wanted) {
-    if (!wanted.empty()) return wanted;
-    if (const char* d = std::getenv("WIN16_LOCK_DIR"); d && *d) return d;
-    if (const char* d = std::getenv("XDG_RUNTIME_DIR"); d && *d) return d;
-    std::string dir = "/tmp/" + std::to_string(::getuid());
-    ::mkdir(dir.c_str(), 0700);
-    return dir;
+// A folder that only this user can have made or can change: a folder (not
+// a symlink to one) owned by the user, with no rights for group or others.
+// Gives it open, or -1.
+int open_private_directory(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The folder of the locks, open; -1 when there is no safe one. A folder the
+// caller names (the task's setting, WIN16_LOCK_DIR) is taken as it is. By
+// default it is $XDG_RUNTIME_DIR when that is private to the user, else
+// win16-<uid> in $TMPDIR or /tmp, made private to the user; one that exists
+// and is not (another user's, open to others, a symlink, a file) is not used.
+int open_lock_directory(const std::string& wanted, std::string& path) {
+    std::string named = wanted;
+    if (named.empty()) {
+        if (const char* d = std::getenv("WIN16_LOCK_DIR"); d && *d) named = d;
+    }
+    if (!named.empty()) {
+        path = named;
+        return ::open(named.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (const char* d = std::getenv("XDG_RUNTIME_DIR"); d && *d == '/') {
+        if (int fd = open_private_directory(d); fd >= 0) {
+            path = d;
+            return fd;
+        }
+    }
+    const char* tmp = std::getenv("TMPDIR");
+    std::string dir = (tmp && *tmp == '/') ? tmp : "/tmp";
+    dir += "/win16-" + std::to_string(::geteuid());
+    ::mkdir(dir.c_str(), 0700);  // an existing one is checked all the same
+    path = dir;
+    return open_private_directory(dir);
 }
 
 // The lock of "the same program" is keyed by the program file's absolute
@@ -115,11 +149,24 @@ std::string lock_file_name(const std::string& program_path) {
 }
 
 // Takes the per-user lock of this program; false when another instance holds it.
-// A lock that cannot be made at all does not keep the program from running.
+// A lock that cannot be made at all (no safe folder, a lock file that is a
+// symlink or no file) does not keep the program from running: it runs
+// without the single-instance check rather than trust what another user
+// may have put there.
 bool take_instance_lock(Task& t) {
-    std::string path = lock_directory(t.start.lock_dir) + "/" + lock_file_name(absolute_path(t.start.program_path));
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    std::string dir_path;
+    const int dir = open_lock_directory(t.start.lock_dir, dir_path);
+    if (dir < 0) return true;
+    const std::string name = lock_file_name(absolute_path(t.start.program_path));
+    int fd = ::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    ::close(dir);
     if (fd < 0) return true;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return true;
+    }
+    t.lock_path = dir_path + "/" + name;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;
@@ -229,6 +276,7 @@ BOOL InitTask(TASKINFO* info) {
     if (!t.initialised) {
         t.previous = win::take_instance_lock(t) ? 0 : win::kPreviousInstance;
         t.initialised = true;
+        if (t.start.instance_lock && !t.lock_path.empty()) t.start.instance_lock(t.previous != 0, t.lock_path);
     }
     info->hInstance = t.instance;
     info->hPrevInstance = t.previous;

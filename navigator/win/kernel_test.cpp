@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -101,6 +102,32 @@ TEST_F(Kernel, TooLongAProgramPathLeavesNoPathToFind) {
     EXPECT_EQ(*MAKELP(module, record), 0);  // empty record: nothing cut to look like a path
 }
 
+TEST_F(Kernel, TheFrontEndIsToldWhatTheLockShowed) {
+    std::vector<std::pair<bool, std::string>> told;
+    TaskStart start = start_;
+    start.instance_lock = [&](bool another, const std::string& path) { told.emplace_back(another, path); };
+    KernelEnd();
+    KernelStart(start);
+    TASKINFO first{};
+    ASSERT_TRUE(InitTask(&first));
+    ASSERT_TRUE(InitTask(&first));  // told once
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(told[0].first);
+    EXPECT_EQ(fs::path(told[0].second).parent_path(), dir_ / "locks");
+    const int fd = ::open(told[0].second.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the path told is the lock held";
+    KernelEnd();
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    KernelStart(start);
+    TASKINFO second{};
+    ASSERT_TRUE(InitTask(&second));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told[1].first) << "another holds it";
+    EXPECT_EQ(told[1].second, told[0].second);
+    ::close(fd);
+}
+
 TEST_F(Kernel, InitTaskReportsWhatTheLoaderDecided) {
     TASKINFO info{};
     ASSERT_TRUE(InitTask(&info));
@@ -136,6 +163,149 @@ TEST_F(Kernel, ASecondInstanceSeesTheFirstThroughTheLock) {
     ASSERT_TRUE(InitTask(&second));
     EXPECT_NE(second.hPrevInstance, 0);
     ::close(fd);
+}
+
+// Sets an environment variable for the life of the object (unset: null).
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (had_) ::setenv(name_, old_.c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+TEST_F(Kernel, TheLockFolderIsOneOnlyTheUserCanOwn) {
+    // The default folders: $XDG_RUNTIME_DIR, else win16-<uid> in $TMPDIR.
+    // Another user may have made either beforehand: as a symlink, open to
+    // others, as a file, or as their own (made here with chown when the
+    // tests run as root). Such a folder is not used; without a safe one the
+    // program runs without the single-instance check.
+    const fs::path xdg = dir_ / "xdg", tmp = dir_ / "tmp", elsewhere = dir_ / "elsewhere";
+    const fs::path fallback = tmp / ("win16-" + std::to_string(::geteuid()));
+    const bool root = ::geteuid() == 0;
+    auto private_dir = [](const fs::path& p) {
+        fs::create_directories(p);
+        fs::permissions(p, fs::perms::owner_all);
+    };
+    enum class Where { xdg, fallback, none };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        Where lock;
+    } cases[] = {
+        {"a private $XDG_RUNTIME_DIR", [&] { private_dir(xdg); }, Where::xdg},
+        {"no $XDG_RUNTIME_DIR: the fallback is made private", [] {}, Where::fallback},
+        {"$XDG_RUNTIME_DIR a symlink to a private folder", [&] {
+             private_dir(elsewhere);
+             fs::create_directory_symlink(elsewhere, xdg);
+         }, Where::fallback},
+        {"$XDG_RUNTIME_DIR open to others", [&] {
+             private_dir(xdg);
+             fs::permissions(xdg, fs::perms::all);
+         }, Where::fallback},
+        {"$XDG_RUNTIME_DIR a file", [&] { std::ofstream(xdg) << "x"; }, Where::fallback},
+        {"the fallback a symlink to another folder", [&] {
+             private_dir(elsewhere);
+             fs::create_directories(tmp);
+             fs::create_directory_symlink(elsewhere, fallback);
+         }, Where::none},
+        {"the fallback open to others", [&] {
+             private_dir(fallback);
+             fs::permissions(fallback, fs::perms::all);
+         }, Where::none},
+        {"the fallback readable by its group", [&] {
+             private_dir(fallback);
+             fs::permissions(fallback, fs::perms::group_read, fs::perm_options::add);
+         }, Where::none},
+        {"the fallback a file", [&] {
+             fs::create_directories(tmp);
+             std::ofstream(fallback) << "x";
+         }, Where::none},
+        {"the lock file a symlink in a private folder", [&] {
+             private_dir(fallback);
+             private_dir(elsewhere);
+             // The lock's name, as the first start makes it.
+             TaskStart s = start_;
+             s.lock_dir = (dir_ / "probe").string();
+             fs::create_directories(s.lock_dir);
+             KernelEnd();
+             KernelStart(s);
+             TASKINFO ti{};
+             InitTask(&ti);
+             KernelEnd();
+             for (auto& e : fs::directory_iterator(s.lock_dir))
+                 fs::create_symlink(elsewhere / "planted.lock", fallback / e.path().filename());
+         }, Where::none},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    if (root) {
+        all.push_back({"$XDG_RUNTIME_DIR another user's", [&] {
+                           private_dir(xdg);
+                           ASSERT_EQ(::chown(xdg.c_str(), 65534, 65534), 0);
+                       }, Where::fallback});
+        all.push_back({"the fallback another user's", [&] {
+                           private_dir(fallback);
+                           ASSERT_EQ(::chown(fallback.c_str(), 65534, 65534), 0);
+                       }, Where::none});
+    }
+    ScopedEnv no_named("WIN16_LOCK_DIR", nullptr);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", xdg.c_str());
+    ScopedEnv temp("TMPDIR", tmp.c_str());
+    TaskStart s = start_;
+    s.lock_dir.clear();
+    auto locks_in = [](const fs::path& p) {
+        int n = 0;
+        std::error_code ec;
+        if (fs::is_directory(fs::symlink_status(p, ec)))
+            for (auto& e : fs::directory_iterator(p, ec))
+                if (e.path().extension() == ".lock" && fs::is_regular_file(fs::symlink_status(e.path()))) ++n;
+        return n;
+    };
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.what);
+        KernelEnd();
+        for (const fs::path& p : {xdg, tmp, elsewhere}) fs::remove_all(p);
+        fs::create_directories(tmp);
+        c.make();
+        KernelStart(s);
+        TASKINFO first{};
+        ASSERT_TRUE(InitTask(&first));
+        EXPECT_EQ(first.hPrevInstance, 0) << "the program runs";
+        EXPECT_EQ(locks_in(xdg), c.lock == Where::xdg ? 1 : 0);
+        EXPECT_EQ(locks_in(fallback), c.lock == Where::fallback ? 1 : 0);
+        EXPECT_EQ(locks_in(elsewhere), 0) << "nothing made through a symlink";
+        EXPECT_FALSE(fs::exists(elsewhere / "planted.lock"));
+        if (c.lock == Where::fallback) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(fallback.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+        }
+        // Where it took a lock, it holds it: a second instance would see it.
+        if (c.lock != Where::none) {
+            const fs::path in = c.lock == Where::xdg ? xdg : fallback;
+            for (auto& e : fs::directory_iterator(in)) {
+                const int fd = ::open(e.path().c_str(), O_RDWR);
+                ASSERT_GE(fd, 0);
+                EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+                ::close(fd);
+            }
+        }
+        KernelEnd();
+        for (const fs::path& p : {xdg, fallback})
+            if (::chown(p.c_str(), ::geteuid(), ::getegid()) != 0) {}  // absent ones stay absent
+    }
+    KernelStart(start_);
 }
 
 TEST_F(Kernel, GlobalMemoryKeepsLockCountsAndContents) {
@@ -322,6 +492,31 @@ TEST_F(Kernel, FindFirstMatchesPlainFilesOnly) {
             EXPECT_STREQ(reinterpret_cast<const char*>(DosTransferArea() + 0x1E), c.name.c_str()) << c.path;
         }
     }
+}
+
+TEST_F(Kernel, LongHostNamesAreReachedThroughTheirShortNames) {
+    fs::create_directories(dir_ / "my lists");
+    write("my lists/Interrupt List.txt", "the list");
+    // The program upper-cases its command line: the short names in capitals.
+    for (std::string path : {dos("MYLIST~1\\INTERR~1.TXT"), dos("mylist~1/interr~1.txt")}) {
+        DOSREGS r = call(0x4E00, 0, 0x06, 0, path.data());
+        ASSERT_FALSE(r.carry) << path;
+        EXPECT_STREQ(reinterpret_cast<const char*>(DosTransferArea() + 0x1E), "INTERR~1.TXT");
+        r = call(0x3D00, 0, 0, 0, path.data());
+        ASSERT_FALSE(r.carry) << path;
+        char buf[16] = {};
+        DOSREGS read = call(0x3F00, r.ax, sizeof buf, 0, buf);
+        EXPECT_EQ(read.ax, 8);
+        EXPECT_STREQ(buf, "the list");
+        call(0x3E00, r.ax);
+    }
+    // Find first reports the short names of what it finds.
+    std::string pattern = dos("MYLIST~1\\*.*");
+    ASSERT_FALSE(call(0x4E00, 0, 0x06, 0, pattern.data()).carry);
+    EXPECT_STREQ(reinterpret_cast<const char*>(DosTransferArea() + 0x1E), "INTERR~1.TXT");
+    // A short name that names nothing is not found.
+    std::string none = dos("MYLIST~2\\INTERR~1.TXT");
+    EXPECT_TRUE(call(0x3D00, 0, 0, 0, none.data()).carry);
 }
 
 TEST_F(Kernel, TooManyOpenFilesFailWithCodeFour) {

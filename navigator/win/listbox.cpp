@@ -1,13 +1,15 @@
 // The list box control (single selection): items with 32-bit data, sorted
 // insertion, tab stops, a vertical scroll bar that works with the mouse,
 // selection by mouse and keys, and the LB_ messages. LBN_SELCHANGE goes to the
-// parent (with LBS_NOTIFY) only for a change the user made; changes the
-// program makes by message are silent.
+// parent (with LBS_NOTIFY) for what the user does: a click on an item (also
+// the selected one) and a key that changes the selection; changes the program
+// makes by message are silent.
 #include <strings.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "charset.h"
 #include "inspect.h"
 #include "user.h"
 
@@ -117,6 +119,8 @@ struct ListBoxState : WindowData {
     bool focused = false;
     bool tracking = false;
     int selected_at_press = -1;
+    bool pressed_on_item = false;
+    bool has_scroll_bar = false;  // created with WS_VSCROLL
     bool on_scroll_bar = false;
     int thumb_drag = -1;  // pixel offset of the press in the thumb while dragging
     uint64_t last_click = 0;
@@ -202,6 +206,20 @@ void user_select(HWND hwnd, int i) {
     if (s.selected != before) notify(hwnd, LBN_SELCHANGE);
 }
 
+// The scroll bar shows only while the items do not fit (always with
+// LBS_DISABLENOSCROLL, where it shows without a thumb); hidden, it leaves its
+// room to the items. As ShowScrollBar does, the style's WS_VSCROLL says
+// whether it shows. Held while the drawing is held.
+void fit_scroll_bar(HWND hwnd) {
+    Window* w = FindWindow(hwnd);
+    ListBoxState& s = state(hwnd);
+    if (!w || !s.has_scroll_bar || !s.redraw) return;
+    const bool show = (w->style & LBS_DISABLENOSCROLL) || count(s) > page(hwnd, s);
+    if (show == ((w->style & WS_VSCROLL) != 0)) return;
+    w->style ^= WS_VSCROLL;
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
 LRESULT insert(HWND hwnd, int at, const char* text) {
     ListBoxState& s = state(hwnd);
     Window* w = FindWindow(hwnd);
@@ -224,6 +242,7 @@ LRESULT insert(HWND hwnd, int at, const char* text) {
     if (s.selected >= at) ++s.selected;
     if (s.caret >= at && count(s) > 1) ++s.caret;
     invalidate(hwnd);
+    fit_scroll_bar(hwnd);
     return at;
 }
 
@@ -235,6 +254,7 @@ void reset(HWND hwnd) {
     s.caret = 0;
     s.top = 0;
     invalidate(hwnd);
+    fit_scroll_bar(hwnd);
 }
 
 void measure(HWND hwnd) {
@@ -248,6 +268,7 @@ void measure(HWND hwnd) {
         if (ch >= s.item_height && rest) w->rect.bottom -= rest;
     }
     s.top = std::clamp(s.top, 0, max_top(hwnd, s));
+    fit_scroll_bar(hwnd);
 }
 
 // The scroll bar's parts, in the list box's client coordinates (x beyond the
@@ -279,14 +300,23 @@ ScrollBar scroll_bar(HWND hwnd) {
 
 bool inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
+// An arrow button of the scroll bar as Windows 3.1 drew it: a raised face
+// (white above and left, grey below and right, in a black frame) and a black
+// arrow, a triangle of four rows on a stem three wide and three tall.
 void draw_arrow(HDC dc, const RECT& r, bool up) {
     FillSolid(dc, r, kButtonFace);
     FrameSolid(dc, r, RGB(0, 0, 0));
-    int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-    for (int i = 0; i < 4; ++i) {
-        int y = up ? cy - 2 + i : cy + 1 - i;
-        RECT line{cx - i, y, cx + i + 1, y + 1};
-        FillSolid(dc, line, RGB(0, 0, 0));
+    const RECT in{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+    FillSolid(dc, RECT{in.left, in.top, in.right - 1, in.top + 1}, kButtonHighlight);
+    FillSolid(dc, RECT{in.left, in.top, in.left + 1, in.bottom - 1}, kButtonHighlight);
+    FillSolid(dc, RECT{in.left, in.bottom - 1, in.right, in.bottom}, kButtonShadow);
+    FillSolid(dc, RECT{in.right - 1, in.top, in.right, in.bottom}, kButtonShadow);
+    constexpr int kRows = 7, kHead = 4;
+    const int cx = (r.left + r.right) / 2, top = (r.top + r.bottom) / 2 - kRows / 2;
+    for (int i = 0; i < kRows; ++i) {
+        const int from_point = up ? i : kRows - 1 - i;
+        const int half = from_point < kHead ? from_point : 1;
+        FillSolid(dc, RECT{cx - half, top + i, cx + half + 1, top + i + 1}, RGB(0, 0, 0));
     }
 }
 
@@ -357,10 +387,11 @@ void paint(HWND hwnd) {
         } else {
             TextOut(dc, 1, line.top, t.c_str(), static_cast<int>(t.size()));
         }
-        if (sel && s.focused) DrawDottedFrame(dc, line);
+        if (sel && s.focused) DrawFocusRect(dc, &line);
     }
     if (s.focused && s.selected < 0 && count(s) > 0 && s.caret >= s.top && s.caret < s.top + rows) {
-        DrawDottedFrame(dc, RECT{0, (s.caret - s.top) * s.item_height, r.right, (s.caret - s.top + 1) * s.item_height});
+        const RECT focus{0, (s.caret - s.top) * s.item_height, r.right, (s.caret - s.top + 1) * s.item_height};
+        DrawFocusRect(dc, &focus);
     }
     SetTextColor(dc, text);
     SetBkColor(dc, back);
@@ -375,14 +406,31 @@ int item_at(HWND hwnd, int y) {
     return i < count(s) ? i : -1;
 }
 
+// What a part of the scroll bar does (WM_VSCROLL's codes; the wheel sends
+// them by message): a line, a page less one, the ends, a position.
+void scroll(HWND hwnd, WPARAM code, int position) {
+    ListBoxState& s = state(hwnd);
+    const int step = std::max(1, page(hwnd, s) - 1);
+    switch (code) {
+        case SB_LINEUP: set_top(hwnd, s.top - 1); break;
+        case SB_LINEDOWN: set_top(hwnd, s.top + 1); break;
+        case SB_PAGEUP: set_top(hwnd, s.top - step); break;
+        case SB_PAGEDOWN: set_top(hwnd, s.top + step); break;
+        case SB_TOP: set_top(hwnd, 0); break;
+        case SB_BOTTOM: set_top(hwnd, max_top(hwnd, s)); break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: set_top(hwnd, position); break;
+        default: break;
+    }
+}
+
 void scroll_bar_press(HWND hwnd, int x, int y) {
     ListBoxState& s = state(hwnd);
     ScrollBar b = scroll_bar(hwnd);
-    if (inside(b.up, x, y)) set_top(hwnd, s.top - 1);
-    else if (inside(b.down, x, y)) set_top(hwnd, s.top + 1);
+    if (inside(b.up, x, y)) scroll(hwnd, SB_LINEUP, 0);
+    else if (inside(b.down, x, y)) scroll(hwnd, SB_LINEDOWN, 0);
     else if (inside(b.thumb, x, y)) s.thumb_drag = y - b.thumb.top;
-    else if (inside(b.track, x, y) && y < b.thumb.top) set_top(hwnd, s.top - (page(hwnd, s) - 1 > 0 ? page(hwnd, s) - 1 : 1));
-    else if (inside(b.track, x, y)) set_top(hwnd, s.top + (page(hwnd, s) - 1 > 0 ? page(hwnd, s) - 1 : 1));
+    else if (inside(b.track, x, y)) scroll(hwnd, y < b.thumb.top ? SB_PAGEUP : SB_PAGEDOWN, 0);
 }
 
 void drag_thumb(HWND hwnd, int y) {
@@ -394,8 +442,29 @@ void drag_thumb(HWND hwnd, int y) {
     set_top(hwnd, (pos * max_top(hwnd, s) + track / 2) / track);
 }
 
+// Ctrl+C and Ctrl+Insert put the selected line on the desktop's clipboard,
+// Ctrl+Shift+C every line (ended by line feeds), as UTF-8 from the
+// character set of the list box's font.
+bool copy_key(HWND hwnd, int vk) {
+    if (!ControlHeld() || (vk != 'C' && vk != VK_INSERT)) return false;
+    ListBoxState& s = state(hwnd);
+    Window* w = FindWindow(hwnd);
+    const bool oem = FontIsOem(w->font ? w->font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+    std::string text;
+    if (vk == 'C' && ShiftHeld()) {
+        for (size_t i = 0; i < s.items.size(); ++i) text += TextToUtf8(s.items[i].text, oem) + "\n";
+    } else if (s.selected >= 0) {
+        text = TextToUtf8(s.items[static_cast<size_t>(s.selected)].text, oem);
+    } else {
+        return true;  // nothing selected: the clipboard keeps what it has
+    }
+    TheDesktop().set_clipboard_text(text);
+    return true;
+}
+
 void key_down(HWND hwnd, int vk) {
     ListBoxState& s = state(hwnd);
+    if (copy_key(hwnd, vk)) return;
     if (count(s) == 0) return;
     int from = s.selected >= 0 ? s.selected : s.caret;
     int step = std::max(1, page(hwnd, s) - 1);
@@ -437,7 +506,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = FindWindow(hwnd);
     int index = signed_word(wParam);
     switch (message) {
-        case WM_CREATE: measure(hwnd); return 0;
+        case WM_CREATE:
+            s.has_scroll_bar = (w->style & WS_VSCROLL) != 0;
+            measure(hwnd);
+            return 0;
         case WM_PAINT: paint(hwnd); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -452,6 +524,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (s.redraw) {
                 s.top = std::clamp(s.top, 0, max_top(hwnd, s));
                 InvalidateRect(hwnd, nullptr, TRUE);
+                fit_scroll_bar(hwnd);
             }
             return 0;
         case WM_SETFOCUS:
@@ -467,6 +540,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ENABLE: invalidate(hwnd); return 0;
         case WM_KEYDOWN: key_down(hwnd, wParam); return 0;
         case WM_CHAR: typed(hwnd, static_cast<unsigned char>(wParam)); return 0;
+        case WM_VSCROLL: scroll(hwnd, wParam, LOWORD(static_cast<DWORD>(lParam))); return 0;
         case WM_LBUTTONDOWN: {
             SetFocus(hwnd);
             int x = signed_word(LOWORD(static_cast<DWORD>(lParam))), y = signed_word(HIWORD(static_cast<DWORD>(lParam)));
@@ -481,6 +555,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             s.selected_at_press = s.selected;
             int i = item_at(hwnd, y);
+            s.pressed_on_item = i >= 0;
             if (i >= 0) {
                 uint64_t now = TheDesktop().now_ms();
                 bool dbl = i == s.last_click_item && now - s.last_click <= kDoubleClickMs;
@@ -513,7 +588,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                 s.thumb_drag = -1;
                 return 0;
             }
-            if (s.selected != s.selected_at_press) notify(hwnd, LBN_SELCHANGE);
+            // Every click on an item notifies, the one already selected too
+            // (the parent may show it again); a press beside the items only
+            // when dragging changed the selection.
+            if (s.pressed_on_item || s.selected != s.selected_at_press) notify(hwnd, LBN_SELCHANGE);
             return 0;
         }
         case LB_ADDSTRING: return insert(hwnd, -1, reinterpret_cast<const char*>(lParam));
@@ -529,6 +607,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (s.caret >= count(s)) s.caret = std::max(0, count(s) - 1);
             s.top = std::clamp(s.top, 0, max_top(hwnd, s));
             invalidate(hwnd);
+            fit_scroll_bar(hwnd);
             return count(s);
         }
         case LB_RESETCONTENT: reset(hwnd); return LB_OKAY;

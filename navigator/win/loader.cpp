@@ -39,6 +39,7 @@ int RunTask(Desktop& desktop, const TaskImage& image, const TaskOptions& options
     start.stack_limit = from_env(options.stack_limit, "WIN16_STACK_LIMIT", 0x0A00);
     start.lock_dir = options.lock_dir;
     start.standard_output = options.standard_output;
+    start.instance_lock = options.instance_lock;
 
     Session session;
     KernelStart(start);

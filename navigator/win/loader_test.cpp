@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "inspect.h"
 #include "test_desktop.h"
 
 namespace {
@@ -320,6 +321,23 @@ TEST_F(Loader, IconsDecodeFromTheProgramsResources) {
     EXPECT_EQ(LoadIcon(1, nullptr), 0);
     UserEnd();
     KernelEnd();
+}
+
+// The icon files of the desktop entry are drawn from the resources without a
+// running task: the same names reach the same pixels as LoadIcon.
+TEST(ResourceIcon, DecodesAsLoadIconDoesWithoutATask) {
+    uint32_t pixels[32 * 32];
+    uint8_t mask[32 * 32];
+    for (const char* name : {"ZEPKO___", "zepko___", "TABLED"}) {
+        ASSERT_TRUE(ResourceIcon(kResources, name, pixels, mask)) << name;
+        EXPECT_EQ(pixels[0], 0xFF0000u) << name;
+        EXPECT_EQ(pixels[32 * 32 - 1], 0xFF0000u) << name;
+        EXPECT_EQ(mask[0], 1) << name;
+    }
+    EXPECT_FALSE(ResourceIcon(kResources, "BROKEN", pixels, mask));
+    EXPECT_FALSE(ResourceIcon(kResources, "MISSING", pixels, mask));
+    EXPECT_FALSE(ResourceIcon(kResources, nullptr, pixels, mask));
+    EXPECT_FALSE(ResourceIcon(nullptr, "ZEPKO___", pixels, mask));
 }
 
 }  // namespace

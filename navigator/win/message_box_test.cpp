@@ -99,6 +99,75 @@ TEST_F(MessageBoxes, EachTypeAnswersWithTheButtonChosen) {
     }
 }
 
+TEST_F(MessageBoxes, TheIconsShowAsWindows31ShowedThem) {
+    // Each box's icon read back from what the desktop was shown, and told
+    // apart by its shape and colours: the stop sign an octagon (a straight
+    // top edge) in red with white letters, the others discs.
+    struct Case {
+        UINT type;
+        WORD id;
+        bool octagon;
+        uint32_t face, sign;  // the colour that fills it, and that of the sign on it
+    } cases[] = {
+        {MB_ICONHAND, 32513, true, 0xFF0000, 0xFFFFFF},
+        {MB_ICONQUESTION, 32514, false, 0x008000, 0xFFFFFF},
+        {MB_ICONEXCLAMATION, 32515, false, 0xFFFF00, 0x000000},
+        {MB_ICONASTERISK, 32516, false, 0x0000FF, 0xFFFFFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<uint32_t> icon;
+        desktop.on_idle = [&] {
+            HWND box = ActiveWindow();
+            auto& shown = desktop.windows[desktop.active_id()];
+            for (auto& ci : ChildControls(box)) {
+                if (ci.class_name != "static" || !(ci.style & SS_ICON)) continue;
+                for (int y = 0; y < 32; ++y)
+                    for (int x = 0; x < 32; ++x)
+                        icon.push_back(shown.pixels.at(static_cast<size_t>(ci.rect.top + y) * shown.w + ci.rect.left + x) &
+                                       0xFFFFFF);
+            }
+            desktop.key(VK_RETURN);
+        };
+        MessageBox(owner_, "Text", "Title", MB_OK | c.type);
+        ASSERT_EQ(icon.size(), 32u * 32u);
+        const std::unique_ptr<IconImage> picture = StockIcon(c.id);
+        ASSERT_TRUE(picture);
+        int face = 0, sign = 0;
+        for (int i = 0; i < 32 * 32; ++i) {
+            if (picture->mask[i]) {
+                EXPECT_EQ(icon[i], picture->pixels[i]) << i;
+            }
+            face += icon[i] == c.face;
+            sign += icon[i] == c.sign;
+        }
+        EXPECT_GT(face, 400) << "mostly its colour";
+        EXPECT_GT(sign, 25) << "with its sign";
+        EXPECT_EQ(icon[0 * 32 + 10] == 0, c.octagon) << "a straight top edge, black";
+        EXPECT_NE(icon[0], 0u) << "a corner shows the box behind it";
+    }
+}
+
+TEST_F(MessageBoxes, TheDesktopIsToldWhoseDialogTheBoxIs) {
+    uint32_t box_id = 0, owner_id = 0;
+    TestDesktop::Shown box;
+    desktop.on_idle = [&]() {
+        for (auto& w : TopLevelWindows()) {
+            if (w.class_name == "messagebox") box_id = w.desktop_id;
+            if (w.hwnd == owner_) owner_id = w.desktop_id;
+        }
+        box = desktop.windows[box_id];
+        desktop.key(VK_RETURN);
+        desktop.on_idle = nullptr;
+    };
+    EXPECT_EQ(MessageBox(owner_, "Text", "ZEPKO V1.00", MB_OK), IDOK);
+    ASSERT_NE(box_id, 0u);
+    ASSERT_NE(owner_id, 0u);
+    EXPECT_EQ(box.owner, owner_id);
+    EXPECT_FALSE(box.owner_told_late) << "told before the box was shown";
+    EXPECT_EQ(desktop.windows[owner_id].owner, 0u) << "a window without an owner has none";
+}
+
 TEST_F(MessageBoxes, LongTextIsBrokenIntoLinesThatFitTheScreen) {
     std::string text = "!!! Please note !!!\r\n";
     for (int i = 0; i < 12; ++i) text += "This release contains one or more typo errors. ";

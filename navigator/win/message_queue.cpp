@@ -3,9 +3,11 @@
 // the window under the mouse or with the focus. Waiting for input blocks in
 // the desktop, so a program waiting in GetMessage burns no processor time.
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 #include "kernel.h"
+#include "keyboard_layout.h"
 #include "nonclient.h"
 #include "user.h"
 
@@ -20,7 +22,7 @@ struct Queue {
     bool quit = false;
     int quit_code = 0;
     bool desktop_gone = false;
-    bool shift = false;
+    bool shift = false, control = false;
     WPARAM buttons = 0;
 };
 
@@ -119,6 +121,23 @@ void mouse_event(const DesktopEvent& e) {
     PostInternal(target, message, flags, point_param(at.x, at.y));
 }
 
+// Windows 3.1 had no wheel: a notch scrolls the list box under the pointer
+// by three lines, as three clicks on its scroll bar's arrow would.
+constexpr int kWheelLines = 3;
+
+void wheel_event(const DesktopEvent& e) {
+    Window* top = top_of_event(e.window);
+    if (!top || !(top->style & WS_VISIBLE) || (top->style & WS_DISABLED) || top->minimized || !e.notches) return;
+    POINT client = ClientOriginInSurface(top->hwnd);
+    HWND target = child_at(top->hwnd, POINT{e.x - client.x, e.y - client.y});
+    Window* w = FindWindow(target);
+    if (!w || w->class_name != "listbox") return;
+    const WPARAM code = e.notches > 0 ? SB_LINEUP : SB_LINEDOWN;
+    const int lines = std::min(std::abs(e.notches), 100) * kWheelLines;
+    for (int i = 0; i < lines; ++i) PostInternal(target, WM_VSCROLL, code, 0);
+    PostInternal(target, WM_VSCROLL, SB_ENDSCROLL, 0);
+}
+
 HWND keyboard_target() {
     HWND focus = GetFocus();
     if (focus && FindWindow(focus)) return focus;
@@ -128,6 +147,7 @@ HWND keyboard_target() {
 }  // namespace
 
 bool ShiftHeld() { return queue().shift; }
+bool ControlHeld() { return queue().control; }
 
 bool PostInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Queue& q = queue();
@@ -151,9 +171,11 @@ void TranslateDesktopEvent(const DesktopEvent& e) {
         case K::mouse_down:
         case K::mouse_up:
         case K::mouse_move: mouse_event(e); break;
+        case K::wheel: wheel_event(e); break;
         case K::key_down:
         case K::key_up: {
             q.shift = e.shift;
+            q.control = e.control;
             HWND target = keyboard_target();
             if (!target) break;
             HWND top = TopLevelOf(target);
@@ -178,8 +200,25 @@ void TranslateDesktopEvent(const DesktopEvent& e) {
             if (top && !(top->style & WS_DISABLED)) PostInternal(top->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
             break;
         }
+        case K::restored: {
+            // As Windows restores an icon: the window is shown again and
+            // paints itself (its class background, WM_PAINT), also while a
+            // modal dialog keeps it disabled.
+            Window* top = top_of_event(e.window);
+            if (top && top->minimized) PostInternal(top->hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+            break;
+        }
         case K::expose: {
             if (Window* top = top_of_event(e.window)) top->present_pending = true;
+            break;
+        }
+        case K::raise: {
+            // The active window comes up (the desktop raises it with the
+            // keyboard); one that a modal dialog keeps disabled brings up
+            // the dialog instead, as a click on it would.
+            Window* w = FindWindow(ActiveTopLevel());
+            if (w && (w->style & WS_DISABLED)) w = modal_over(w->hwnd);
+            if (w && (w->style & WS_VISIBLE)) ActivateWindow(w->hwnd);
             break;
         }
         case K::none: break;
@@ -261,9 +300,9 @@ BOOL TranslateMessage(const MSG* msg) {
         case VK_RETURN: ch = 13; break;
         case VK_ESCAPE: ch = 27; break;
         default:
-            if (sys && ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))) {
-                ch = (vk >= 'A' && vk <= 'Z' && !win::ShiftHeld()) ? vk - 'A' + 'a' : vk;
-            }
+            // With Alt every key that types a character makes its WM_SYSCHAR
+            // (a mnemonic may be any character: "&<" as well as "&S").
+            if (sys) ch = static_cast<unsigned char>(win::KeyboardCharOf(vk, win::ShiftHeld()));
             break;
     }
     if (!ch) return FALSE;

@@ -80,6 +80,12 @@ TEST_F(Queue, TranslateMessageMakesCharactersOfTheKeysThatTypeThem) {
         {WM_KEYDOWN, VK_BACK, WM_CHAR, 8},    {WM_KEYDOWN, VK_TAB, WM_CHAR, 9},
         {WM_KEYDOWN, 'A', 0, 0},              {WM_KEYDOWN, VK_LEFT, 0, 0},
         {WM_SYSKEYDOWN, 'X', WM_SYSCHAR, 'x'}, {WM_SYSKEYDOWN, '5', WM_SYSCHAR, '5'},
+        // With Alt every key that types a character makes one: punctuation
+        // and the keypad's operators too; keys without a character do not.
+        {WM_SYSKEYDOWN, 0xBC, WM_SYSCHAR, ','}, {WM_SYSKEYDOWN, 0xBD, WM_SYSCHAR, '-'},
+        {WM_SYSKEYDOWN, 0xBB, WM_SYSCHAR, '='}, {WM_SYSKEYDOWN, VK_ADD, WM_SYSCHAR, '+'},
+        {WM_SYSKEYDOWN, VK_SUBTRACT, WM_SYSCHAR, '-'}, {WM_SYSKEYDOWN, 0xDE, WM_SYSCHAR, '\''},
+        {WM_SYSKEYDOWN, VK_LEFT, 0, 0}, {WM_SYSKEYDOWN, VK_F1 + 9, 0, 0},
         {WM_KEYUP, VK_RETURN, 0, 0},
     };
     for (const Case& c : cases) {
@@ -118,6 +124,72 @@ TEST_F(Queue, DefWindowProcPaintsTheClassBrushAndCloseDestroys) {
     std::vector<UINT> tail(seq.end() - 4, seq.end());
     EXPECT_EQ(tail, (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY, WM_NCDESTROY}));
     EXPECT_TRUE(desktop.windows.empty());
+}
+
+TEST_F(Queue, AnIconRestoredByTheHostPaintsItself) {
+    // A main window as the navigator has it: an icon, disabled by a modal
+    // dialog. Drawn over beforehand, so that stale pixels would show.
+    pump();
+    ShowWindow(window_, SW_SHOWMINIMIZED);
+    EnableWindow(window_, FALSE);
+    pump();
+    uint32_t id = 0;
+    for (auto& w : TopLevelWindows())
+        if (w.hwnd == window_) id = w.desktop_id;
+    auto& shown = desktop.windows[id];
+    EXPECT_TRUE(shown.visible);
+    EXPECT_TRUE(shown.minimized) << "shown as an icon, never as a blank window";
+    std::fill(shown.pixels.begin(), shown.pixels.end(), 0x123456u);
+    const int presents = shown.presents;
+
+    DesktopEvent restored;
+    restored.kind = DesktopEvent::Kind::restored;
+    restored.window = id;
+    desktop.script.push_back(restored);
+    pump();
+    PresentPending();
+    EXPECT_FALSE(IsIconic(window_));
+    EXPECT_TRUE(shown.visible);
+    EXPECT_FALSE(shown.minimized);
+    EXPECT_GT(shown.presents, presents);
+    ASSERT_EQ(shown.pixels.size(), 50u * 40u);
+    for (uint32_t p : shown.pixels) ASSERT_EQ(p & 0xFFFFFF, 0x404040u) << "its class background, painted afresh";
+    EXPECT_FALSE(IsWindowEnabled(window_)) << "still kept by its dialog";
+
+    // A restore for a window that is no icon changes nothing.
+    desktop.script.push_back(restored);
+    pump();
+    EXPECT_FALSE(IsIconic(window_));
+}
+
+TEST_F(Queue, ARaiseRequestBringsUpTheWindowTheUserWorksIn) {
+    // The main window kept disabled by a modal window, and made active
+    // behind it (as the host might leave it): asked to come to the front,
+    // the modal window comes up, raised by the desktop.
+    HWND modal = CreateWindow("Plain", "modal", WS_POPUP | WS_CAPTION, 10, 10, 30, 20, window_, 0, 1, nullptr);
+    ShowWindow(modal, SW_SHOWNORMAL);
+    EnableWindow(window_, FALSE);
+    ActivateWindow(window_);
+    pump();
+    ASSERT_EQ(GetActiveWindow(), window_);
+    uint32_t modal_id = 0;
+    for (auto& w : TopLevelWindows())
+        if (w.hwnd == modal) modal_id = w.desktop_id;
+    desktop.raised.clear();
+    DesktopEvent raise;
+    raise.kind = DesktopEvent::Kind::raise;
+    desktop.script.push_back(raise);
+    pump();
+    EXPECT_EQ(GetActiveWindow(), modal);
+    ASSERT_FALSE(desktop.raised.empty());
+    EXPECT_EQ(desktop.raised.back(), modal_id);
+
+    // With the active window enabled, that one is raised again.
+    desktop.raised.clear();
+    desktop.script.push_back(raise);
+    pump();
+    EXPECT_EQ(GetActiveWindow(), modal);
+    EXPECT_EQ(desktop.raised, std::vector<uint32_t>{modal_id});
 }
 
 TEST_F(Queue, DamagedTemplatesNeverReadPastTheirBlock) {

@@ -3,6 +3,8 @@
 // system menu, moving; and that a desktop which draws frames sees none of it.
 #include "nonclient.h"
 
+#include <algorithm>
+
 #include "screen_desktop.h"
 #include "test_desktop.h"
 
@@ -438,6 +440,97 @@ TEST_F(Screen, AltTabAndAltEscSwitchBetweenWindows) {
     EXPECT_EQ(GetActiveWindow(), c);
     EXPECT_EQ(at(350, 15), kDarkBlue) << "the active caption follows";
     EXPECT_EQ(at(60, 15), kWhite);
+}
+
+TEST_F(Screen, WheelClipboardOwnersAndRaisingPassThroughTheScreen) {
+    // A list box at 10,10 of a client area at 100,100 of the screen.
+    HWND owner = make(WS_OVERLAPPEDWINDOW, 100, 100, 300, 200, "Lists");
+    HWND lb = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 10, 10, 120, 82, owner,
+                           static_cast<HMENU>(7), 1, nullptr);
+    for (int i = 0; i < 30; ++i)
+        SendMessage(lb, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(("item " + std::to_string(i)).c_str()));
+    settle();
+    auto wheel = [&](int x, int y, int notches) {
+        DesktopEvent e;
+        e.kind = K::wheel;
+        e.window = screen.host_window();
+        e.x = x;
+        e.y = y;
+        e.notches = notches;
+        host.script.push_back(e);
+        settle();
+        return static_cast<int>(SendMessage(lb, LB_GETTOPINDEX, 0, 0));
+    };
+    // The wheel goes to the window under the mouse, at screen pixels.
+    EXPECT_EQ(wheel(130, 130, -1), 3) << "a notch down over the list box";
+    EXPECT_EQ(wheel(225, 188, -1), 6) << "at its bottom right corner";
+    EXPECT_EQ(wheel(108, 160, -1), 6) << "just left of it";
+    EXPECT_EQ(wheel(300, 130, -1), 6) << "beside the list box, in the same window";
+    EXPECT_EQ(wheel(130, 90, -1), 6) << "over the caption";
+    EXPECT_EQ(wheel(20, 20, -1), 6) << "over the desktop";
+    EXPECT_EQ(wheel(130, 130, 2), 0) << "two notches up";
+
+    // Ctrl+C in the list box puts the line on the host's clipboard.
+    SetFocus(lb);
+    SendMessage(lb, LB_SETCURSEL, 4, 0);
+    host.key('C', false, false, true);
+    settle();
+    EXPECT_EQ(host.clipboard, "item 4");
+
+    // A dialog of the window: on the one screen owners mean nothing to the
+    // host, which sees only the screen's window.
+    HWND modal = CreateWindow("Plain", "Modal", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 420, 50, 100, 80,
+                              owner, 0, 1, nullptr);
+    ShowWindow(modal, SW_SHOWNORMAL);
+    EnableWindow(owner, FALSE);
+    settle();
+    ASSERT_EQ(host.windows.size(), 1u);
+    EXPECT_EQ(host.windows.begin()->second.owner, 0u);
+
+    // Asked to come to the front with the disabled owner active: the screen
+    // is raised on the host and the modal window comes up on the screen.
+    ActivateWindow(owner);
+    settle();
+    ASSERT_EQ(GetActiveWindow(), owner);
+    host.raised.clear();
+    DesktopEvent raise;
+    raise.kind = K::raise;
+    host.script.push_back(raise);
+    settle();
+    EXPECT_EQ(GetActiveWindow(), modal);
+    EXPECT_EQ(host.raised, std::vector<uint32_t>{screen.host_window()});
+    EXPECT_EQ(at(470, 35), kDarkBlue) << "the modal window's caption is active";
+}
+
+TEST_F(Screen, AltSpaceAndAltTabStillActWhenTheirKeysMakeWmSysChar) {
+    // As a program's message loop runs: TranslateMessage makes a WM_SYSCHAR
+    // of every Alt key that types a character (' ' and tab among them).
+    HWND a = make(WS_OVERLAPPEDWINDOW, 10, 30, 100, 100, "A");
+    HWND b = make(WS_OVERLAPPEDWINDOW, 150, 30, 100, 100, "B");
+    settle();
+    auto run = [&] {
+        MSG m;
+        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+        PresentPending();
+        screen.flush();
+    };
+    ASSERT_EQ(GetActiveWindow(), b);
+    host.key(VK_TAB, false, true);
+    run();
+    EXPECT_EQ(GetActiveWindow(), a) << "Alt+Tab switched";
+    EXPECT_EQ(std::count(messages().begin(), messages().end(), WM_SYSCHAR), 1) << "its tab came as WM_SYSCHAR too";
+    commands().clear();
+    messages().clear();
+    host.key(VK_SPACE, false, true);
+    host.key(VK_ESCAPE);
+    run();
+    EXPECT_EQ(commands(), std::vector<WPARAM>{SC_KEYMENU}) << "the menu opened once, and its space did nothing more";
+    EXPECT_EQ(std::count(messages().begin(), messages().end(), WM_SYSCHAR), 1);
+    EXPECT_EQ(host.beeps, 0);
+    EXPECT_EQ(GetActiveWindow(), a);
 }
 
 TEST_F(Screen, AClickOnADisabledOwnerBringsUpItsModalWindow) {

@@ -105,19 +105,6 @@ void FrameSolid(HDC dc, const RECT& r, COLORREF colour) {
     DeleteObject(b);
 }
 
-void DrawDottedFrame(HDC dc, const RECT& r) {
-    if (empty(r)) return;
-    COLORREF c = RGB(0, 0, 0);
-    for (int x = r.left; x < r.right; x += 2) {
-        SetPixel(dc, x, r.top, c);
-        SetPixel(dc, x, r.bottom - 1, c);
-    }
-    for (int y = r.top; y < r.bottom; y += 2) {
-        SetPixel(dc, r.left, y, c);
-        SetPixel(dc, r.right - 1, y, c);
-    }
-}
-
 int TextWidth(HDC dc, std::string_view text) {
     if (text.empty()) return 0;
     return LOWORD(GetTextExtent(dc, text.data(), static_cast<int>(text.size())));

@@ -29,8 +29,8 @@ DWORD rd32(const uint8_t* p) { return rd16(p) | (static_cast<DWORD>(rd16(p + 2))
 
 bool same_name(const char* a, const char* b) { return a && b && ::strcasecmp(a, b) == 0; }
 
-const ResourceEntry* find_resource(uint16_t type, const char* name, uint16_t id) {
-    for (const ResourceEntry* r = TheResources(); r && r->data; ++r) {
+const ResourceEntry* find_resource(const ResourceEntry* list, uint16_t type, const char* name, uint16_t id) {
+    for (const ResourceEntry* r = list; r && r->data; ++r) {
         if (r->type != type) continue;
         if (name ? same_name(r->name, name) : (!r->name && r->id == id)) return r;
     }
@@ -40,8 +40,8 @@ const ResourceEntry* find_resource(uint16_t type, const char* name, uint16_t id)
 // A name table maps names to numbered resources: records of a WORD length,
 // a WORD type, a WORD id, the type's name and the resource's name (each
 // NUL-terminated).
-bool name_table_id(const char* name, uint16_t type, uint16_t& id) {
-    for (const ResourceEntry* r = TheResources(); r && r->data; ++r) {
+bool name_table_id(const ResourceEntry* list, const char* name, uint16_t type, uint16_t& id) {
+    for (const ResourceEntry* r = list; r && r->data; ++r) {
         if (r->type != RT_NAMETABLE) continue;
         size_t at = 0;
         while (at + 6 < r->size) {
@@ -117,7 +117,7 @@ bool decode_dib(const uint8_t* d, size_t size, IconImage& out) {
 
 // A group icon lists its images (6-byte header, 14-byte entries ending with
 // the image's id); the 32 x 32 image with the most colours is taken.
-bool decode_group(const ResourceEntry& group, IconImage& out) {
+bool decode_group(const ResourceEntry* list, const ResourceEntry& group, IconImage& out) {
     if (group.size < 6) return false;
     WORD count = rd16(group.data + 4);
     int best = -1, best_colours = -1;
@@ -134,8 +134,26 @@ bool decode_group(const ResourceEntry& group, IconImage& out) {
     }
     if (best < 0) return false;
     WORD id = rd16(group.data + 6 + static_cast<size_t>(best) * 14 + 12);
-    const ResourceEntry* image = find_resource(RT_ICON, nullptr, id);
+    const ResourceEntry* image = find_resource(list, RT_ICON, nullptr, id);
     return image && decode_dib(image->data, image->size, out);
+}
+
+// The icon a name (or a number made a name) reaches: a group icon of that
+// name or number, one that the name table maps the name to, or a single
+// image under the name itself.
+bool find_icon(const ResourceEntry* list, LPCSTR name, IconImage& out) {
+    const bool numbered = IS_INTRESOURCE(name);
+    const WORD id = numbered ? static_cast<WORD>(reinterpret_cast<uintptr_t>(name)) : 0;
+    const ResourceEntry* group = numbered ? find_resource(list, RT_GROUP_ICON, nullptr, id)
+                                          : find_resource(list, RT_GROUP_ICON, name, 0);
+    WORD mapped = 0;
+    if (!group && !numbered && name_table_id(list, name, RT_GROUP_ICON, mapped)) {
+        group = find_resource(list, RT_GROUP_ICON, nullptr, mapped);
+    }
+    if (group && decode_group(list, *group, out)) return true;
+    const ResourceEntry* single = numbered ? find_resource(list, RT_ICON, nullptr, id)
+                                           : find_resource(list, RT_ICON, name, 0);
+    return single && decode_dib(single->data, single->size, out);
 }
 
 HICON keep(const std::string& key, std::unique_ptr<IconImage> image) {
@@ -145,79 +163,6 @@ HICON keep(const std::string& key, std::unique_ptr<IconImage> image) {
     all.images[h] = std::move(image);
     all.by_name[key] = h;
     return h;
-}
-
-// The stock icons, drawn here: a disc in the icon's colour with a white sign.
-std::unique_ptr<IconImage> stock_icon(WORD id) {
-    static const char* signs[] = {
-        // hand: a cross
-        "X.....X"
-        ".X...X."
-        "..X.X.."
-        "...X..."
-        "..X.X.."
-        ".X...X."
-        "X.....X",
-        // question mark
-        ".XXXXX."
-        "X.....X"
-        ".....X."
-        "...XX.."
-        "...X..."
-        "......."
-        "...X...",
-        // exclamation mark
-        "...X..."
-        "...X..."
-        "...X..."
-        "...X..."
-        "...X..."
-        "......."
-        "...X...",
-        // asterisk: the letter i
-        "...X..."
-        "......."
-        "..XX..."
-        "...X..."
-        "...X..."
-        "...X..."
-        "..XXX..",
-    };
-    auto img = std::make_unique<IconImage>();
-    std::memset(img->pixels, 0, sizeof img->pixels);
-    std::memset(img->mask, 0, sizeof img->mask);
-    if (id == 32512) {  // the application: a window with a blue caption
-        for (int y = 3; y < 29; ++y) {
-            for (int x = 2; x < 30; ++x) {
-                bool edge = x == 2 || x == 29 || y == 3 || y == 28;
-                img->pixels[y * 32 + x] = edge ? 0x000000 : (y < 9 ? 0x000080 : 0xFFFFFF);
-                img->mask[y * 32 + x] = 1;
-            }
-        }
-        return img;
-    }
-    int kind = id - 32513;
-    if (kind < 0 || kind > 3) return nullptr;
-    uint32_t disc[] = {0xFF0000, 0x0000FF, 0xFFFF00, 0x0000FF};
-    uint32_t sign = kind == 2 ? 0x000000 : 0xFFFFFF;
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            int dx = 2 * x - 31, dy = 2 * y - 31;
-            if (dx * dx + dy * dy > 30 * 30) continue;
-            img->pixels[y * 32 + x] = (dx * dx + dy * dy > 28 * 28) ? 0x000000 : disc[kind];
-            img->mask[y * 32 + x] = 1;
-        }
-    }
-    const char* s = signs[kind];
-    for (int sy = 0; sy < 7; ++sy) {
-        for (int sx = 0; sx < 7; ++sx) {
-            if (s[sy * 7 + sx] != 'X') continue;
-            for (int py = 0; py < 3; ++py) {
-                for (int px = 0; px < 3; ++px) img->pixels[(6 + sy * 3 + py) * 32 + 6 + sx * 3 + px] = sign;
-            }
-        }
-    }
-    return img;
 }
 
 }  // namespace
@@ -230,6 +175,14 @@ const IconImage* IconOf(HICON icon) {
 
 void ForgetIcons() { icons() = Icons{}; }
 
+bool ResourceIcon(const ResourceEntry* resources, const char* name, uint32_t pixels[32 * 32], uint8_t mask[32 * 32]) {
+    IconImage image;
+    if (!name || !find_icon(resources, name, image)) return false;
+    std::memcpy(pixels, image.pixels, sizeof image.pixels);
+    std::memcpy(mask, image.mask, sizeof image.mask);
+    return true;
+}
+
 }  // namespace win
 
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
@@ -241,24 +194,14 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
         if (!numbered) return 0;
         std::string key = "@" + std::to_string(id);
         if (auto it = all.by_name.find(key); it != all.by_name.end()) return it->second;
-        auto img = win::stock_icon(id);
+        auto img = win::StockIcon(id);
         return img ? win::keep(key, std::move(img)) : 0;
     }
     std::string key = numbered ? "#" + std::to_string(id) : std::string(name);
     for (char& c : key) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     if (auto it = all.by_name.find(key); it != all.by_name.end()) return it->second;
-    const win::ResourceEntry* group = numbered ? win::find_resource(win::RT_GROUP_ICON, nullptr, id)
-                                               : win::find_resource(win::RT_GROUP_ICON, name, 0);
-    WORD mapped = 0;
-    if (!group && !numbered && win::name_table_id(name, win::RT_GROUP_ICON, mapped)) {
-        group = win::find_resource(win::RT_GROUP_ICON, nullptr, mapped);
-    }
     auto img = std::make_unique<win::IconImage>();
-    if (group && win::decode_group(*group, *img)) return win::keep(key, std::move(img));
-    // A single image under the name itself.
-    const win::ResourceEntry* single = numbered ? win::find_resource(win::RT_ICON, nullptr, id)
-                                                : win::find_resource(win::RT_ICON, name, 0);
-    if (single && win::decode_dib(single->data, single->size, *img)) return win::keep(key, std::move(img));
+    if (win::find_icon(win::TheResources(), name, *img)) return win::keep(key, std::move(img));
     return 0;
 }
 

@@ -293,9 +293,24 @@ bool ScreenDesktop::translate(DesktopEvent& e) {
             }
             return true;
         }
+        case K::wheel: {
+            // The window under the mouse, even while a button is held.
+            const uint32_t target = window_at(POINT{e.x, e.y});
+            if (!target || windows_[target].minimized) return false;
+            e.window = target;
+            e.x -= windows_[target].rect.left;
+            e.y -= windows_[target].rect.top;
+            return true;
+        }
         case K::key_down:
         case K::key_up:
         case K::text:
+            e.window = z_.empty() ? 0 : z_.front();
+            return true;
+        case K::raise:
+            // The screen comes to the front on the host; the layer brings up
+            // its window on the screen.
+            host_.raise_window(host_id_);
             e.window = z_.empty() ? 0 : z_.front();
             return true;
         case K::close:
@@ -308,6 +323,8 @@ bool ScreenDesktop::translate(DesktopEvent& e) {
             }
             return false;
         case K::expose: damage_all(); return false;
+        // The screen itself is never an icon of the host's.
+        case K::restored: return false;
         case K::none: return false;
     }
     return false;

@@ -10,8 +10,11 @@
 //
 // The host's mouse events, in screen pixels, go to the window under the
 // mouse (in that window's own pixels), or while a button is held to the
-// window it was pressed on; keys go on as they come; the host window's close
-// is the topmost window's.
+// window it was pressed on; the wheel to the window under the mouse; keys go
+// on as they come; the host window's close is the topmost window's. A
+// request to come to the front raises the screen on the host and goes on to
+// the layer, which activates its window there. The clipboard is the host's;
+// every window shows on the one screen, so owners mean nothing to it.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +50,7 @@ public:
     int screen_width() override { return screen_.width; }
     int screen_height() override { return screen_.height; }
     uint32_t create_window(const std::string& title, const DesktopRect& rect) override;
+    void set_owner(uint32_t, uint32_t) override {}
     void set_title(uint32_t window, const std::string& title) override;
     void set_icon(uint32_t window, const uint32_t* pixels, const uint8_t* mask) override;
     void show_window(uint32_t window, bool visible, bool minimized) override;
@@ -54,6 +58,7 @@ public:
     void destroy_window(uint32_t window) override;
     void raise_window(uint32_t window) override;
     void present(uint32_t window, const uint32_t* pixels, int width, int height) override;
+    void set_clipboard_text(const std::string& text) override { host_.set_clipboard_text(text); }
     bool wait_event(DesktopEvent& event, int timeout_ms) override;
     void set_cursor(CursorShape shape) override { host_.set_cursor(shape); }
     void beep() override { host_.beep(); }

@@ -50,12 +50,19 @@ struct TaskOptions {
     uint16_t stack_offset = 0;
     uint16_t stack_limit = 0;
     // Where the single-instance locks live; empty: WIN16_LOCK_DIR, else
-    // $XDG_RUNTIME_DIR, else /tmp/<uid>. Two tasks of the same program file
+    // $XDG_RUNTIME_DIR when it is private to the user, else win16-<uid> in
+    // $TMPDIR or /tmp when that is (made) private to the user, else nowhere:
+    // the task runs without the check. Two tasks of the same program file
     // (same absolute path) using the same directory see each other.
     std::string lock_dir;
     // Receives what the task writes to standard output (DOS function 09h);
     // null: the process's standard output.
     std::function<void(const char*, size_t)> standard_output;
+    // Told once, when InitTask has looked at the single-instance lock:
+    // whether another instance holds it, and the lock file's path (in the
+    // per-user lock folder). Not told when the task runs without a lock.
+    // A front end may use it to reach the running instance.
+    std::function<void(bool another_runs, const std::string& lock_path)> instance_lock;
 };
 
 // Runs the program to its end and returns its exit code (what it passed to

@@ -34,6 +34,8 @@ public:
         std::string title;
         DesktopRect rect;
         bool visible = false, minimized = false, icon = false;
+        uint32_t owner = 0;  // as set_owner told, before the window was shown
+        bool owner_told_late = false;
         std::vector<uint32_t> pixels;
         int w = 0, h = 0;
         int presents = 0;
@@ -50,6 +52,10 @@ public:
         s.rect = rect;
         windows[id] = s;
         return id;
+    }
+    void set_owner(uint32_t id, uint32_t owner) override {
+        windows[id].owner = owner;
+        windows[id].owner_told_late = windows[id].visible;
     }
     void set_title(uint32_t id, const std::string& title) override { windows[id].title = title; }
     void set_icon(uint32_t id, const uint32_t*, const uint8_t*) override { windows[id].icon = true; }
@@ -79,6 +85,8 @@ public:
         clock_ms += 10;
         return true;
     }
+    std::string clipboard;
+    void set_clipboard_text(const std::string& text) override { clipboard = text; }
     void set_cursor(CursorShape shape) override { cursor = shape; }
     void beep() override { ++beeps; }
     uint64_t now_ms() override { return clock_ms; }
@@ -90,12 +98,13 @@ public:
         }
         return 0;
     }
-    void key(int vk, bool shift = false, bool alt = false) {
+    void key(int vk, bool shift = false, bool alt = false, bool control = false) {
         DesktopEvent e;
         e.kind = DesktopEvent::Kind::key_down;
         e.virtual_key = vk;
         e.shift = shift;
         e.alt = alt;
+        e.control = control;
         script.push_back(e);
         e.kind = DesktopEvent::Kind::key_up;
         script.push_back(e);
@@ -120,6 +129,15 @@ public:
             e.button = button;
             script.push_back(e);
         }
+    }
+    void wheel(int x, int y, int notches, uint32_t window = 0) {
+        DesktopEvent e;
+        e.kind = DesktopEvent::Kind::wheel;
+        e.window = window;
+        e.x = x;
+        e.y = y;
+        e.notches = notches;
+        script.push_back(e);
     }
     void close(uint32_t window = 0) {
         DesktopEvent e;
@@ -268,6 +286,15 @@ protected:
         PostMessage(dialog, WM_NULL, 0, 0);
     }
     int focused_id() const { return static_cast<int16_t>(GetDlgCtrlID(GetFocus())); }
+    // Takes in the script's events and runs what they post, as a message
+    // loop would, until nothing is left.
+    static void pump() {
+        MSG m;
+        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+    }
 
     ActiveDesktop desktop;
 };

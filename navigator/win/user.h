@@ -89,8 +89,9 @@ void SetMouseCapture(HWND hwnd);
 void ReleaseMouseCapture();
 HWND MouseCapture();
 
-// Whether Shift was held at the last keyboard event.
+// Whether Shift, or Ctrl, was held at the last keyboard event.
 bool ShiftHeld();
+bool ControlHeld();
 
 // The message pump under GetMessage, PeekMessage and the modal loops. With
 // wait it blocks on the desktop without spinning. Gives kGotMessage, kGotQuit
@@ -137,7 +138,6 @@ inline void OffsetRectBy(RECT& r, int dx, int dy) {
 }
 void FillSolid(HDC dc, const RECT& r, COLORREF colour);
 void FrameSolid(HDC dc, const RECT& r, COLORREF colour);
-void DrawDottedFrame(HDC dc, const RECT& r);
 // Text with its '&' mnemonic underlined (unless no_prefix), in the DC's font
 // and colours, placed in r by DT_LEFT/DT_CENTER/DT_RIGHT and DT_VCENTER.
 // Returns the rectangle the text took.
@@ -159,6 +159,9 @@ struct IconImage {
     uint8_t mask[32 * 32];  // 1 = opaque
 };
 const IconImage* IconOf(HICON icon);
+// The picture of a stock icon (IDI_APPLICATION to IDI_ASTERISK), null for
+// another id.
+std::unique_ptr<IconImage> StockIcon(WORD id);
 void ForgetIcons();
 
 // Registers one of the layer's own window classes.

@@ -286,6 +286,8 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
         w.owner = win::TopLevelOf(parent);
         w.surface.resize(width, height);
         w.desktop_id = win::TheDesktop().create_window(w.text, win::desktop_rect(w.rect));
+        if (Window* o = FindWindow(w.owner); o && o->desktop_id && w.desktop_id)
+            win::TheDesktop().set_owner(w.desktop_id, o->desktop_id);
     }
     u.windows[hwnd] = std::move(owned);
     if (style & WS_CHILD) {
@@ -646,7 +648,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             DestroyWindow(hwnd);
             return 0;
         case WM_SYSCOMMAND:
-            if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
+            switch (wParam & 0xFFF0) {
+                case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
+                case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
+                case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+                default: break;
+            }
             return 0;
         case WM_SYSKEYDOWN:
             // Alt+F4 closes the top-level window, as its system menu's Close.

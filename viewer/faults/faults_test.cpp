@@ -216,6 +216,17 @@ public:
         }
         return wait();
     }
+    // Reads what the driver writes until a line of the viewer's standard
+    // output holds text; false when the driver ends first.
+    bool read_stdout_until(const std::string& text) {
+        char buffer[1 << 16];
+        while (std::fgets(buffer, sizeof buffer, from_)) {
+            std::string line = buffer;
+            output_.lines.push_back(line);
+            if (line.rfind("{\"stdout\":", 0) == 0 && line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
     int kill_now() {
         kill(pid_, SIGKILL);
         return wait();
@@ -308,9 +319,10 @@ TEST_F(Faults, TheDiskFillsUpAtTheFirstStart) {
     EXPECT_EQ(r.status, 4);
     EXPECT_NE(r.output.stdout_text().find("INTERRUP.IDX: Unable to open file for writing"), std::string::npos)
         << r.output.stdout_text();
-    EXPECT_FALSE(fs::exists(at("interrup.idx")));
-    EXPECT_FALSE(fs::exists(at("interrup.$$$")));
-    EXPECT_FALSE(fs::exists(at("vektab.INI")));
+    // Nothing at all but the list.
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++files;
+    EXPECT_EQ(files, 1u);
 
     // With room again, the next start writes both and shows the list.
     r = run(dir_, look_and_leave);
@@ -341,27 +353,19 @@ TEST_F(Faults, TheDiskFillsUpWhileATopicIsSaved) {
 
 TEST_F(Faults, ABuildKilledHalfWayLeavesNoIndexAndTheNextStartBuildsIt) {
     write(at("INTERRUP.A"), list_text(200, "FIRST PART"));
-    // INTERRUP.B is a pipe: the build waits in it until the test writes,
-    // so it is surely half way when it is killed.
-    ASSERT_EQ(mkfifo(at("INTERRUP.B").c_str(), 0644), 0);
+    // INTERRUP.B is large: the build is surely half way through it when it
+    // is killed right after it has said that it began to read it.
+    std::string big = list_text(100, "SECOND PART");
+    const std::string topics = big.substr(big.find("\r\n") + 2);
+    while (big.size() < 60'000'000) big += topics;
+    write(at("INTERRUP.B"), big);
     {
         Driver d(dir_);
-        int fd = -1;
-        for (int i = 0; i < 1000 && fd < 0; ++i) {
-            fd = open(at("INTERRUP.B").c_str(), O_WRONLY | O_NONBLOCK);
-            if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        ASSERT_GE(fd, 0) << "the build never opened INTERRUP.B";
-        std::string half = list_text(100, "SECOND PART");
-        half.resize(half.size() / 2);
-        ASSERT_EQ(::write(fd, half.data(), half.size()), ssize_t(half.size()));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(d.read_stdout_until("\"b\"")) << "the build never began INTERRUP.B";
         EXPECT_EQ(d.kill_now(), 128 + SIGKILL);
-        close(fd);
     }
     EXPECT_FALSE(fs::exists(at("interrup.idx"))) << "a killed build left an index to be used";
 
-    fs::remove(at("INTERRUP.B"));
     write(at("INTERRUP.B"), list_text(100, "SECOND PART"));
     Result r = run(dir_, "key End\nscreen\nkey Esc\n");
     EXPECT_EQ(r.status, 0);
@@ -415,6 +419,45 @@ TEST_F(Faults, TheListFileChangesWhileTheDetailListingShowsIt) {
             EXPECT_NE(d.output().stdout_text().find(c.printed), std::string::npos) << d.output().stdout_text();
         }
     }
+}
+
+// --- two first starts at once ------------------------------------------------------
+
+TEST_F(Faults, TwoFirstStartsAtOnceBothEndWithTheWholeIndex) {
+    // The index of the list as one start alone builds it.
+    const std::string list = list_text(20000);
+    write(at("INTERRUP.LST"), list);
+    first_start();
+    const std::string whole = read(at("interrup.idx"));
+    ASSERT_GT(whole.size(), 100000u);
+    int both_built = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        write(at("INTERRUP.LST"), list);
+        {
+            // Both processes start, and build, before either is sent a key.
+            Driver one(dir_), two(dir_);
+            for (Driver* d : {&one, &two}) {
+                d->commands("key End\nscreen\nkey Esc\n");
+                EXPECT_EQ(d->finish(), 0) << d->output().stdout_text();
+                EXPECT_NE(d->output().last_screen().find("TOPIC 19999"), std::string::npos);
+            }
+            if (one.output().stdout_text().find("Building index file") != std::string::npos &&
+                two.output().stdout_text().find("Building index file") != std::string::npos)
+                ++both_built;
+        }
+        const std::string index = read(at("interrup.idx"));
+        EXPECT_TRUE(index == whole) << "INTERRUP.IDX holds " << index.size() << " bytes, not the " << whole.size()
+                                    << " of the whole index";
+        // Nothing else is left: the list, its index and the settings.
+        size_t files = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++files;
+        EXPECT_EQ(files, 3u);
+    }
+    std::printf("both processes built the index in %d of 12 rounds\n", both_built);
+    EXPECT_GT(both_built, 0) << "the two starts never overlapped";
 }
 
 // --- files that cannot be used ---------------------------------------------------
@@ -499,7 +542,9 @@ const Unusable unusable[] = {
      look_and_leave, 4, "INTERRUP.IDX: Unable to open file for writing", nullptr,
      [](const fs::path& d) {
          EXPECT_TRUE(fs::is_directory(d / "interrup.idx"));
-         EXPECT_FALSE(fs::exists(d / "interrup.$$$"));
+         size_t files = 0;
+         for ([[maybe_unused]] const auto& e : fs::directory_iterator(d)) ++files;
+         EXPECT_EQ(files, 3u) << "the build left its own file";
      }},
     {"INTERRUP.LST is a directory beside part files", false, false,
      [](const fs::path& d) {
@@ -521,6 +566,54 @@ const Unusable unusable[] = {
      "key Enter\n", 3, "interrup.lst: Unable to open file for reading", nullptr, nullptr},
     {"saving under the name of a directory", false, true, [](const fs::path& d) { fs::create_directory(d / "SUB"); },
      "key F4\ntype SUB\nkey Enter\nscreen\nkey x\nkey Esc\n", 0, nullptr, "cannot open SUB", nullptr},
+    // Saving a topic onto a file the viewer uses, as the user types it.
+    {"saving over the list", false, true, [](const fs::path&) {},
+     "key F4\ntype Interrup.Lst\nkey Enter\nscreen\nkey x\nkey Esc\n", 0, nullptr,
+     "cannot save over INTERRUP.LST: the viewer uses it",
+     [](const fs::path& d) { EXPECT_EQ(read(d / "INTERRUP.LST"), list_text(60)); }},
+    {"saving over the index", false, true, [](const fs::path&) {},
+     "key F4\ntype .\\INTERRUP.IDX\nkey Enter\nscreen\nkey x\nkey Esc\n", 0, nullptr,
+     "cannot save over INTERRUP.IDX: the viewer uses it",
+     [](const fs::path& d) { EXPECT_EQ(read(d / "interrup.idx").substr(0, 22), " 00000023  00 4C -- D>"); }},
+    {"saving over the settings", false, true, [](const fs::path&) {},
+     "key F4\ntype vektab.ini\nkey Enter\nscreen\nkey x\nkey Esc\n", 0, nullptr,
+     "cannot save over VEKTAB.INI: the viewer uses it",
+     [](const fs::path& d) { EXPECT_EQ(read(d / "vektab.INI").substr(0, 14), "; VEKTAB.INI -"); }},
+    // Pipes and devices where files are expected: the same errors, at once
+    // (an open of a pipe would wait for a writer, a read of /dev/zero never
+    // ends).
+    {"VEKTAB.INI is a pipe", false, true,
+     [](const fs::path& d) { fs::remove(d / "vektab.INI"); mkfifo((d / "vektab.INI").c_str(), 0644); },
+     look_and_leave, 8, "Unable to open configuration file", nullptr,
+     [](const fs::path& d) { EXPECT_TRUE(fs::is_fifo(d / "vektab.INI")); }},
+    {"VEKTAB.INI is /dev/zero", false, true,
+     [](const fs::path& d) { fs::remove(d / "vektab.INI"); fs::create_symlink("/dev/zero", d / "vektab.INI"); },
+     look_and_leave, 8, "Unable to open configuration file", nullptr, nullptr},
+    {"INTERRUP.IDX is a pipe", false, false, [](const fs::path& d) { mkfifo((d / "interrup.idx").c_str(), 0644); },
+     look_and_leave, 0, "Building index file", "TOPIC 0",
+     [](const fs::path& d) { EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d / "interrup.idx"))); }},
+    {"INTERRUP.IDX is /dev/zero", false, false,
+     [](const fs::path& d) { fs::create_symlink("/dev/zero", d / "interrup.idx"); },
+     look_and_leave, 0, "Building index file", "TOPIC 0",
+     [](const fs::path& d) { EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d / "interrup.idx"))); }},
+    {"INTERRUP.LST is a pipe and there are no part files", false, false,
+     [](const fs::path& d) { fs::remove(d / "INTERRUP.LST"); mkfifo((d / "INTERRUP.LST").c_str(), 0644); },
+     look_and_leave, 2, "Unable to open INTERRUP.A for reading", nullptr, nullptr},
+    {"INTERRUP.LST is /dev/zero and there are no part files", false, false,
+     [](const fs::path& d) { fs::remove(d / "INTERRUP.LST"); fs::create_symlink("/dev/zero", d / "INTERRUP.LST"); },
+     look_and_leave, 2, "Unable to open INTERRUP.A for reading", nullptr, nullptr},
+    {"INTERRUP.B is a pipe", false, false,
+     [](const fs::path& d) {
+         fs::rename(d / "INTERRUP.LST", d / "INTERRUP.A");
+         mkfifo((d / "INTERRUP.B").c_str(), 0644);
+     },
+     look_and_leave, 0, "sections: a\nRef file contains 60 lines", "TOPIC 0", nullptr},
+    {"the topic's list file is a pipe", false, true,
+     [](const fs::path& d) { fs::remove(d / "INTERRUP.LST"); mkfifo((d / "INTERRUP.LST").c_str(), 0644); },
+     "key Enter\n", 3, "interrup.lst: Unable to open file for reading", nullptr, nullptr},
+    {"the topic's list file is /dev/zero", false, true,
+     [](const fs::path& d) { fs::remove(d / "INTERRUP.LST"); fs::create_symlink("/dev/zero", d / "INTERRUP.LST"); },
+     "key Enter\n", 3, "interrup.lst: Unable to open file for reading", nullptr, nullptr},
 };
 
 TEST_F(Faults, FilesAndDirectoriesThatCannotBeUsed) {

@@ -13,27 +13,17 @@ namespace front {
 
 namespace {
 
-std::string error(const std::string& message) { return "{\"error\": \"" + json_escape(message) + "\"}"; }
-
 const std::string ok = "{\"ok\": true}";
 
 // UTF-8 text as CP437 bytes; false when a character has no CP437 form or the
 // text is not UTF-8.
 bool utf8_to_cp437(std::string_view in, std::string& out) {
     for (size_t i = 0; i < in.size();) {
-        unsigned char b = static_cast<unsigned char>(in[i]);
-        size_t len = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-        if (len == 0 || i + len > in.size()) return false;
-        char32_t u = len == 1 ? b : b & (0x7F >> len);
-        for (size_t k = 1; k < len; ++k) {
-            unsigned char c = static_cast<unsigned char>(in[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
-            u = (u << 6) | (c & 0x3F);
-        }
-        int cp = pc::unicode_to_cp437(u);
+        pc::Utf8Char u = pc::decode_utf8(in, i);
+        int cp = u.valid ? pc::unicode_to_cp437(u.code) : -1;
         if (cp < 0) return false;
         out += static_cast<char>(cp);
-        i += len;
+        i += u.length;
     }
     return true;
 }
@@ -68,26 +58,31 @@ std::string screen_answer(const pc::ScriptedConsole& c) {
 std::string json_escape(std::string_view s) {
     std::string out;
     out.reserve(s.size());
-    for (char ch : s) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        switch (c) {
+    for (size_t i = 0; i < s.size();) {
+        pc::Utf8Char u = pc::decode_utf8(s, i);
+        switch (u.code) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (c < 0x20 || c == 0x7F) {
+            if (u.code < 0x20 || u.code == 0x7F) {
                 char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(u.code));
                 out += buf;
+            } else if (u.valid) {
+                out.append(s, i, u.length);
             } else {
-                out += ch;
+                pc::append_utf8(out, u.code);  // U+FFFD in place of bytes that are not UTF-8
             }
         }
+        i += u.length;
     }
     return out;
 }
+
+std::string error_answer(std::string_view message) { return "{\"error\": \"" + json_escape(message) + "\"}"; }
 
 std::string stdout_line(std::string_view cp437) {
     std::string utf8;
@@ -113,25 +108,26 @@ std::string CommandReader::run(std::string_view line) {
         std::vector<uint16_t> codes;
         for (std::string_view name : words(rest)) {
             auto code = key_by_name(name);
-            if (!code) return error("unknown key: " + std::string(name));
+            if (!code) return error_answer("unknown key: " + std::string(name));
             codes.push_back(*code);
         }
-        if (codes.empty()) return error("key needs at least one key name");
+        if (codes.empty()) return error_answer("key needs at least one key name");
         for (uint16_t c : codes) console_.key(c);
         return ok;
     }
     if (command == "type") {
         std::string cp437;
-        if (!utf8_to_cp437(rest, cp437)) return error("text has characters outside code page 437");
+        if (!utf8_to_cp437(rest, cp437)) return error_answer("text has characters outside code page 437");
         console_.type(cp437);
         return ok;
     }
     if (command == "wait") {
+        const char* needs = "wait needs one number of milliseconds";
         std::vector<std::string_view> w = words(rest);
-        if (w.size() != 1 || w[0].size() > 9) return error("wait needs one number of milliseconds");
+        if (w.size() != 1 || w[0].size() > 9) return error_answer(needs);
         uint64_t ms = 0;
         for (char c : w[0]) {
-            if (!std::isdigit(static_cast<unsigned char>(c))) return error("wait needs one number of milliseconds");
+            if (!std::isdigit(static_cast<unsigned char>(c))) return error_answer(needs);
             ms = ms * 10 + static_cast<uint64_t>(c - '0');
         }
         console_.wait(ms);
@@ -141,7 +137,7 @@ std::string CommandReader::run(std::string_view line) {
     if (command == "cursor" && words(rest).empty())
         return "{\"row\": " + std::to_string(console_.cursor_row()) + ", \"col\": " +
                std::to_string(console_.cursor_col()) + "}";
-    return error("unknown command: " + std::string(line));
+    return error_answer("unknown command: " + std::string(line));
 }
 
 }  // namespace front

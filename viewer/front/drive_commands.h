@@ -9,14 +9,20 @@
 //                  attribute bytes as hex pairs
 //   cursor         {"row": R, "col": C} of the BIOS cursor of page 0
 // Anything else, or a bad argument, answers {"error": "..."} and queues
-// nothing. Empty lines are passed over without an answer.
+// nothing; the error quotes what was not understood. Empty lines are passed
+// over without an answer.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "scripted_console.h"
 
 namespace front {
+
+// The longest command line the driver takes; a longer one is answered with
+// an error and skipped.
+constexpr size_t max_command_bytes = 1 << 20;
 
 class CommandReader {
 public:
@@ -30,8 +36,12 @@ private:
 };
 
 // JSON string contents for UTF-8 text: quotes, backslashes and control
-// characters escaped.
+// characters escaped, and each run of bytes that is not UTF-8 (see
+// pc::decode_utf8) shown as U+FFFD, so that an answer is always UTF-8.
 std::string json_escape(std::string_view utf8);
+
+// An answer {"error": "..."} with the message escaped as above.
+std::string error_answer(std::string_view message);
 
 // Standard output as the driver passes it on: CP437 shown as UTF-8, line
 // ends and other control characters as they are (escaped in the JSON).

@@ -8,36 +8,55 @@
 // What the program writes to standard output is passed on as
 // {"stdout": "..."} lines. At the end the driver prints {"exit": N} and exits
 // with N. When standard input ends while the program still waits for input,
-// the program is stopped and the status is 124.
+// the program is stopped and the status is 124. A command line longer than
+// front::max_command_bytes is answered with an error and skipped, read in
+// pieces and never held whole.
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string>
+#include <vector>
 
 #include "drive_commands.h"
+#include "host/command_line.h"
 #include "host/dos_path.h"
+#include "line_reader.h"
 #include "machine.h"
 #include "scripted_console.h"
 
 namespace {
 
-[[noreturn]] void usage(const char* problem) {
-    std::fprintf(stderr,
-                 "vektab-drive: %s\n"
-                 "usage: vektab-drive [--rows N] [--cols N] [--mode 3|7] [--dos MAJOR.MINOR] "
-                 "[--program PATH]\n",
-                 problem);
-    std::exit(2);
-}
+const char kUsage[] =
+    "usage: vektab-drive [--rows N] [--cols N] [--mode 3|7] [--dos MAJOR.MINOR] [--program PATH]\n";
 
-int number(const char* text, int low, int high, const char* what) {
+const char kHelp[] =
+    "usage: vektab-drive [--rows N] [--cols N] [--mode 3|7] [--dos MAJOR.MINOR] [--program PATH]\n"
+    "\n"
+    "Runs VEKTAB on the emulated PC with a scripted keyboard, a virtual clock and a\n"
+    "screen that can be read: one command a line on standard input (key NAME...,\n"
+    "type TEXT, wait MS, screen, cursor), one JSON answer a line on standard output.\n"
+    "\n"
+    "  --rows N          screen rows (default 25)\n"
+    "  --cols N          screen columns (default 80)\n"
+    "  --mode 3|7        3: colour adapter, 7: monochrome (default 3)\n"
+    "  --dos MAJOR.MINOR the DOS version the viewer sees (default 6.22)\n"
+    "  --program PATH    the program file's path, whose folder holds VEKTAB.INI,\n"
+    "                    the list and INTERRUP.IDX (default: this driver's own)\n"
+    "  --help            show this help and exit\n"
+    "  --version         show the version and exit\n"
+    "\n"
+    "See vektab-drive(1).\n";
+
+// A bad value: the one-line reason and the usage, status 64.
+[[noreturn]] void usage(const std::string& problem) { std::exit(host::usage_error("vektab-drive", problem, kUsage)); }
+
+int number(const std::string& text, int low, int high, const char* what) {
     char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (!*text || *end || v < low || v > high) usage((std::string("bad ") + what + ": " + text).c_str());
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end || v < low || v > high) usage(std::string("bad ") + what + ": " + text);
     return static_cast<int>(v);
 }
 
@@ -51,13 +70,22 @@ std::string own_path() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    host::CommandLine line;
+    std::string error;
+    if (!host::parse_command_line(std::vector<std::string>(argv + 1, argv + argc),
+                                  {{"--rows", true}, {"--cols", true}, {"--mode", true}, {"--dos", true},
+                                   {"--program", true}},
+                                  line, error)) {
+        usage(error);
+    }
+    if (line.help) return host::print_help(kHelp);
+    if (line.version) return host::print_version("vektab-drive");
+    if (!line.operands.empty()) usage("unexpected argument " + line.operands[0]);
+
     pc::ScreenSize size;
     pc::MachineOptions options;
     options.program_path = own_path();
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (i + 1 >= argc) usage(("missing value after " + a).c_str());
-        const char* v = argv[++i];
+    for (const auto& [a, v] : line.options) {
         if (a == "--rows") {
             size.rows = static_cast<uint16_t>(number(v, 1, 256, "row count"));
         } else if (a == "--cols") {
@@ -67,16 +95,13 @@ int main(int argc, char** argv) {
             if (m != 3 && m != 7) usage("mode must be 3 or 7");
             size.colour = m == 3;
         } else if (a == "--dos") {
-            std::string s = v;
-            size_t dot = s.find('.');
+            size_t dot = v.find('.');
             if (dot == std::string::npos) usage("DOS version must be MAJOR.MINOR");
-            int major = number(s.substr(0, dot).c_str(), 0, 255, "DOS major version");
-            int minor = number(s.substr(dot + 1).c_str(), 0, 255, "DOS minor version");
+            int major = number(v.substr(0, dot), 0, 255, "DOS major version");
+            int minor = number(v.substr(dot + 1), 0, 255, "DOS minor version");
             options.dos_version = static_cast<uint16_t>(major << 8 | minor);
         } else if (a == "--program") {
             options.program_path = v;
-        } else {
-            usage(("unknown option " + a).c_str());
         }
     }
 
@@ -88,11 +113,17 @@ int main(int argc, char** argv) {
         std::fputc('\n', stdout);
         std::fflush(stdout);
     };
-    console.on_idle = [&reader](pc::ScriptedConsole& c) {
+    front::LineReader commands(STDIN_FILENO, front::max_command_bytes);
+    console.on_idle = [&reader, &commands](pc::ScriptedConsole& c) {
         std::string line;
         while (c.script_empty()) {
-            if (!std::getline(std::cin, line)) return false;
-            std::string answer = reader.run(line);
+            front::LineReader::Result got = commands.next(line);
+            if (got == front::LineReader::Result::end) return false;
+            std::string answer = got == front::LineReader::Result::line
+                                     ? reader.run(line)
+                                     : front::error_answer("command longer than " +
+                                                           std::to_string(front::max_command_bytes) +
+                                                           " bytes: skipped");
             if (!answer.empty()) {
                 std::fwrite(answer.data(), 1, answer.size(), stdout);
                 std::fputc('\n', stdout);

@@ -12,22 +12,40 @@ using pc::key::Mod;
 Decoded make_key(size_t consumed, uint16_t code) { return {Decoded::key, consumed, code}; }
 Decoded make_ignored(size_t consumed) { return {Decoded::ignored, consumed, 0}; }
 
-// The xterm modifier parameter (1 + shift 1 + alt 2 + ctrl 4), strongest first.
+// The xterm modifier parameter (1 + shift 1 + alt 2 + ctrl 4 + meta 8),
+// strongest first; meta is Alt.
 Mod modifier(int param) {
     if (param < 2) return Mod::none;
     int bits = param - 1;
     if (bits & 4) return Mod::ctrl;
-    if (bits & 2) return Mod::alt;
+    if (bits & (2 | 8)) return Mod::alt;
     if (bits & 1) return Mod::shift;
     return Mod::none;
 }
 
-// A cursor-block key with a modifier: only Ctrl gives other codes through
-// int 16h 00h; Alt with these keys gives none.
+// Alt with a key already decoded: the enhanced keyboard's code, or no key
+// when the PC has none for it (Alt with Ctrl+letter, with Shift+F3, ...).
+Decoded alt_with(Decoded d, size_t consumed) {
+    if (d.kind != Decoded::key) return make_ignored(consumed);
+    uint16_t code = pc::key::with_alt(d.code);
+    return code ? make_key(consumed, code) : make_ignored(consumed);
+}
+
+// A cursor-block key with a modifier: Shift leaves it as it is.
 Decoded cursor_key(size_t consumed, uint16_t base, Mod mod) {
     if (mod == Mod::ctrl) return make_key(consumed, pc::key::with_ctrl(base));
-    if (mod == Mod::alt) return make_ignored(consumed);
+    if (mod == Mod::alt) return alt_with(make_key(consumed, base), consumed);
     return make_key(consumed, base);
+}
+
+// rxvt's arrows with Shift (ESC [ a..d) and Ctrl (ESC O a..d).
+uint16_t rxvt_arrow(char final) {
+    switch (final) {
+    case 'a': return pc::key::up;
+    case 'b': return pc::key::down;
+    case 'c': return pc::key::right;
+    default: return pc::key::left;
+    }
 }
 
 Decoded letter_final(size_t consumed, char final, Mod mod) {
@@ -44,6 +62,7 @@ Decoded letter_final(size_t consumed, char final, Mod mod) {
     case 'S': return make_key(consumed, pc::key::function_key(4, mod));
     case 'Z': return make_key(consumed, pc::key::shift_tab);
     case 'M': return make_key(consumed, pc::key::enter);  // keypad Enter
+    case 'a': case 'b': case 'c': case 'd': return cursor_key(consumed, rxvt_arrow(final), mod);
     default: return make_ignored(consumed);
     }
 }
@@ -121,8 +140,8 @@ Decoded ss3(std::string_view in) {
     size_t i = 2;
     int mod_param = 0;
     while (i < in.size() && in[i] >= '0' && in[i] <= '9') {
-        mod_param = mod_param * 10 + (in[i] - '0');
-        ++i;
+        if (mod_param < 10000) mod_param = mod_param * 10 + (in[i] - '0');
+        if (++i - 2 > 32) return make_ignored(i);  // runaway
     }
     if (i >= in.size()) return {Decoded::need_more};
     char c = in[i];
@@ -131,8 +150,12 @@ Decoded ss3(std::string_view in) {
         static const char keypad[] = "*+,-./0123456789";
         return make_key(i + 1, pc::key::char_key(static_cast<uint8_t>(keypad[c - 'j'])));
     }
+    if (c >= 'a' && c <= 'd') return cursor_key(i + 1, rxvt_arrow(c), Mod::ctrl);
     return letter_final(i + 1, c, modifier(mod_param));
 }
+
+// ESC [ or ESC O and what follows: a key's sequence.
+Decoded sequence(std::string_view in) { return in[1] == '[' ? csi(in) : ss3(in); }
 
 Decoded utf8(std::string_view in, bool more_may_come) {
     unsigned char b = static_cast<unsigned char>(in[0]);
@@ -159,27 +182,40 @@ Decoded utf8(std::string_view in, bool more_may_come) {
 Decoded decode_key(std::string_view in, bool more_may_come) {
     if (in.empty()) return {};
     unsigned char b = static_cast<unsigned char>(in[0]);
-    if (b == 0x1B) {
-        if (in.size() == 1) return more_may_come ? Decoded{Decoded::need_more} : make_key(1, pc::key::esc);
-        unsigned char n = static_cast<unsigned char>(in[1]);
-        if (n == '[' || n == 'O') {
-            Decoded d = n == '[' ? csi(in) : ss3(in);
-            if (d.kind != Decoded::need_more) return d;
-            if (more_may_come) return d;
-            // Cut short for good: Esc on its own, the rest as typed.
-            return make_key(1, pc::key::esc);
-        }
-        if (n == 0x1B) return make_key(1, pc::key::esc);
-        if (n >= 0x20 && n < 0x7F) {  // Alt with a character
-            auto code = pc::key::alt_key(static_cast<char>(n));
-            return code ? make_key(2, *code) : make_ignored(2);
-        }
-        if (n >= 0x80) return make_key(1, pc::key::esc);
-        return make_ignored(2);  // Alt with a control key: no code through int 16h 00h
-    }
     if (b == 0x7F || b == 0x08) return make_key(1, pc::key::backspace);
-    if (b < 0x80) return make_key(1, pc::key::char_key(b));
-    return utf8(in, more_may_come);
+    if (b < 0x80 && b != 0x1B) return make_key(1, pc::key::char_key(b));
+    if (b >= 0x80) return utf8(in, more_may_come);
+
+    // Esc: the Esc key, the start of a key's sequence, or Alt sent as an Esc
+    // before the key (rxvt, VTE, xterm's metaSendsEscape, the Linux console).
+    if (in.size() == 1) return more_may_come ? Decoded{Decoded::need_more} : make_key(1, pc::key::esc);
+    unsigned char n = static_cast<unsigned char>(in[1]);
+    if (n == '[' || n == 'O') {
+        Decoded d = sequence(in);
+        if (d.kind != Decoded::need_more || more_may_come) return d;
+        // Cut short for good: Alt+[ or Alt+O, the rest as typed.
+        return alt_with(make_key(2, pc::key::char_key(n)), 2);
+    }
+    if (n == 0x1B) {
+        // Alt with a key whose own sequence begins with Esc: ESC ESC [ 1 2 ~
+        // is Alt+F2 (rxvt), ESC ESC alone Alt+Esc.
+        std::string_view rest = in.substr(1);
+        if (rest.size() >= 2 && (rest[1] == '[' || rest[1] == 'O')) {
+            Decoded d = sequence(rest);
+            if (d.kind != Decoded::need_more) return alt_with(d, d.consumed + 1);
+        } else if (rest.size() >= 2) {
+            return make_key(2, pc::key::with_alt(pc::key::esc));
+        }
+        if (more_may_come) return {Decoded::need_more};
+        return make_key(2, pc::key::with_alt(pc::key::esc));  // the rest as typed
+    }
+    if (n >= 0x80) {  // Alt with a character beyond ASCII: no code
+        Decoded d = utf8(in.substr(1), more_may_come);
+        return d.kind == Decoded::need_more ? d : make_ignored(d.consumed + 1);
+    }
+    // Alt with a character or a control key: Alt+S, Alt+Backspace, Alt+Enter;
+    // none for Alt with Ctrl+letter.
+    return alt_with(decode_key(in.substr(1, 1), false), 2);
 }
 
 }  // namespace front

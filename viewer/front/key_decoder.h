@@ -20,12 +20,14 @@ struct Decoded {
 
 // Decodes the first key of input. more_may_come says whether further bytes
 // may still arrive soon: a lone Esc, or a sequence cut short, is taken as it
-// stands once they have not (after about 15 ms), so Esc is answered quickly
-// and Esc followed by a character is Alt with that character.
+// stands once they have not (after about 15 ms), so Esc is answered quickly.
 //
-// Understands the sequences of xterm and its descendants, the Linux console
-// and rxvt: arrows, Home, End, PgUp, PgDn, Ins, Del, F1-F12 with Shift, Ctrl
-// or Alt; Backspace as DEL or BS; UTF-8 characters that code page 437 has.
+// Understands the sequences of xterm and its descendants (VTE, tmux,
+// screen), the Linux console and rxvt: arrows, Home, End, PgUp, PgDn, Ins,
+// Del, F1-F12 with Shift, Ctrl or Alt; Backspace as DEL or BS; UTF-8
+// characters that code page 437 has. Alt sent as an Esc before the key (Esc
+// with a character, ESC ESC, ESC ESC [ 1 2 ~ for Alt+F2) is one key with the
+// enhanced keyboard's Alt code, never the Esc key.
 Decoded decode_key(std::string_view input, bool more_may_come);
 
 }  // namespace front

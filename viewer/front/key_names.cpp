@@ -47,16 +47,9 @@ int function_number(const std::string& n) {
 
 // One UTF-8 character that code page 437 has (above ASCII), as its code.
 std::optional<uint16_t> one_cp437_character(std::string_view s) {
-    unsigned char b = static_cast<unsigned char>(s[0]);
-    size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-    if (len == 0 || len != s.size()) return std::nullopt;
-    char32_t u = b & (0x7F >> len);
-    for (size_t i = 1; i < len; ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if ((c & 0xC0) != 0x80) return std::nullopt;
-        u = (u << 6) | (c & 0x3F);
-    }
-    int cp = pc::unicode_to_cp437(u);
+    pc::Utf8Char u = pc::decode_utf8(s, 0);
+    if (!u.valid || u.length != s.size()) return std::nullopt;
+    int cp = pc::unicode_to_cp437(u.code);
     if (cp < 0x80) return std::nullopt;
     return pc::key::char_key(static_cast<uint8_t>(cp));
 }
@@ -101,6 +94,9 @@ std::optional<uint16_t> key_by_name(std::string_view name) {
     if (m == Mod::ctrl) {
         if (rest_lower == "enter") return pc::key::ctrl_enter;
         if (auto k = plain_key(rest_lower)) return pc::key::with_ctrl(*k);
+    }
+    if (m == Mod::alt) {
+        if (auto k = plain_key(rest_lower)) return pc::key::with_alt(*k);
     }
     if (rest.size() != 1) return std::nullopt;
     return m == Mod::ctrl ? pc::key::ctrl_key(rest[0]) : pc::key::alt_key(rest[0]);

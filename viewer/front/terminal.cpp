@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sysexits.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -13,14 +14,17 @@
 #include <csignal>
 #include <cstring>
 #include <cwchar>
+#include <exception>
+#include <new>
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
-#include "cp437.h"
+#include "glyphs.h"
 #include "key_decoder.h"
 #include "keyboard.h"
 #include "machine.h"
+#include "terminal_type.h"
 
 namespace front {
 
@@ -36,20 +40,32 @@ constexpr size_t max_pending_keys = 256;
 struct termios saved_termios;  // the terminal as we found it
 struct termios raw_termios;    // the terminal as we run it
 bool have_termios = false;
-char leave_sequence[256];  // leaves the alternate screen, shows the cursor, plain attributes
+volatile sig_atomic_t terminal_taken = 0;  // between start and stop
+// The terminal's own colours and plain attributes again; without an
+// alternate screen (the Linux console) also a clear, so that no cell is left
+// in the colours we painted it.
+char default_colours_sequence[128];
+size_t default_colours_length = 0;
+char leave_sequence[256];  // the above, then out of the alternate screen with the cursor shown
 size_t leave_length = 0;
 char enter_sequence[256];  // back into the alternate screen with the cursor hidden
 size_t enter_length = 0;
 int wake_pipe[2] = {-1, -1};
 volatile sig_atomic_t resize_pending = 0;
 
-void append_cap(char* buf, size_t& len, size_t cap, const char* name) {
+const char* capability(const char* name) {
     char* s = tigetstr(const_cast<char*>(name));
-    if (!s || s == reinterpret_cast<char*>(-1)) return;
-    size_t n = std::strlen(s);
+    return s && s != reinterpret_cast<char*>(-1) && *s ? s : nullptr;
+}
+
+void append_bytes(char* buf, size_t& len, size_t cap, const char* s, size_t n) {
     if (len + n >= cap) return;
     std::memcpy(buf + len, s, n);
     len += n;
+}
+
+void append_cap(char* buf, size_t& len, size_t cap, const char* name) {
+    if (const char* s = capability(name)) append_bytes(buf, len, cap, s, std::strlen(s));
 }
 
 void write_all_fd(int fd, const char* p, size_t n) {
@@ -64,8 +80,39 @@ void write_all_fd(int fd, const char* p, size_t n) {
 
 // Async-signal-safe: only write() and tcsetattr().
 void restore_terminal_now() {
+    if (!terminal_taken) return;
     if (leave_length) write_all_fd(STDOUT_FILENO, leave_sequence, leave_length);
     if (have_termios) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_termios);
+}
+
+void write_stderr(const char* text) { write_all_fd(STDERR_FILENO, text, std::strlen(text)); }
+
+// Every other way out: an exception nobody catches (the host out of memory,
+// under a ulimit) or std::terminate. The terminal back, one line on what
+// happened, and a status apart from the program's own.
+[[noreturn]] void on_terminate() {
+    restore_terminal_now();
+    const char* what = "internal error (terminated)";
+    const char* detail = "";
+    int status = EX_SOFTWARE;
+    if (std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::bad_alloc&) {
+            what = "out of memory";
+            status = EX_OSERR;
+        } catch (const std::exception& x) {
+            what = "internal error: ";
+            detail = x.what();
+        } catch (...) {
+            what = "internal error (an unknown exception)";
+        }
+    }
+    write_stderr("vektab: ");
+    write_stderr(what);
+    write_stderr(detail);
+    write_stderr("\n");
+    ::_exit(status);
 }
 
 void wake() {
@@ -124,27 +171,36 @@ void install(int sig, void (*handler)(int)) {
     ::sigaction(sig, &sa, nullptr);
 }
 
-// Stand-ins for a terminal whose locale cannot show Unicode.
-wchar_t ascii_stand_in(char32_t u) {
-    if (u < 0x80) return static_cast<wchar_t>(u);
-    if (u == 0x2500) return L'-';
-    if (u == 0x2550) return L'=';
-    if (u == 0x2502 || u == 0x2551) return L'|';
-    if (u >= 0x2500 && u <= 0x257F) return L'+';
-    if (u == 0x25A0) return L'#';
-    if (u == 0x00A0) return L' ';
-    return L'?';
+// text broken between words into lines of at most width characters.
+std::vector<std::string> wrapped(const std::string& text, size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = text.find(' ', i);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(i, end - i);
+        i = end + 1;
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
 }
 
 }  // namespace
 
 Terminal::~Terminal() { stop(); }
 
-bool Terminal::start(std::string& error) {
+int Terminal::start(std::string& error) {
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         error = "standard input and output must be a terminal";
-        return false;
+        return EX_UNAVAILABLE;
     }
+    if (int status = check_terminal_type(error)) return status;
     std::setlocale(LC_ALL, "");
     const char* codeset = nl_langinfo(CODESET);
     utf8_ = codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
@@ -163,8 +219,9 @@ bool Terminal::start(std::string& error) {
 
     SCREEN* s = newterm(nullptr, stdout, stdin);
     if (!s) {
-        error = "cannot use this terminal (is TERM set?)";
-        return false;
+        // The type was found above: what is missing now is memory.
+        error = "cannot start the terminal (out of memory?)";
+        return EX_OSERR;
     }
     set_term(s);
     raw();
@@ -180,8 +237,14 @@ bool Terminal::start(std::string& error) {
         depth_ = Depth::mono;
     }
 
+    default_colours_length = 0;
+    append_cap(default_colours_sequence, default_colours_length, sizeof default_colours_sequence, "op");
+    append_cap(default_colours_sequence, default_colours_length, sizeof default_colours_sequence, "sgr0");
+    if (!capability("rmcup"))
+        append_cap(default_colours_sequence, default_colours_length, sizeof default_colours_sequence, "clear");
     leave_length = 0;
-    append_cap(leave_sequence, leave_length, sizeof leave_sequence, "sgr0");
+    append_bytes(leave_sequence, leave_length, sizeof leave_sequence, default_colours_sequence,
+                 default_colours_length);
     append_cap(leave_sequence, leave_length, sizeof leave_sequence, "rmcup");
     append_cap(leave_sequence, leave_length, sizeof leave_sequence, "cnorm");
     enter_length = 0;
@@ -195,8 +258,10 @@ bool Terminal::start(std::string& error) {
     install(SIGQUIT, on_ending_signal);
     install(SIGTSTP, on_tstp);
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) install(sig, on_crash_signal);
+    std::set_terminate(on_terminate);
+    terminal_taken = 1;
     started_ = true;
-    return true;
+    return 0;
 }
 
 void Terminal::stop() {
@@ -205,24 +270,25 @@ void Terminal::stop() {
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         ::signal(sig, SIG_DFL);
     endwin();
+    write_all_fd(STDOUT_FILENO, default_colours_sequence, default_colours_length);
     if (have_termios) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_termios);
-    // The last words of the program, on the normal screen.
-    std::string out;
-    for (char ch : recent_stdout_) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x20) out += ch;
-        else if (utf8_) pc::append_utf8(out, pc::cp437_to_unicode(c));
-        else out += c < 0x80 ? ch : '?';
+    terminal_taken = 0;
+    // The last words of the program, on the normal screen, as the PC showed
+    // them: no byte of them reaches the terminal as a control sequence.
+    try {
+        std::string out = teletype_text(recent_stdout_, utf8_);
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        std::fflush(stdout);
+    } catch (const std::bad_alloc&) {
+        write_stderr("vektab: out of memory for the program's last output\n");
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    std::fflush(stdout);
     recent_stdout_.clear();
 }
 
 pc::ScreenSize Terminal::screen_size() {
     pc::ScreenSize s;
-    // The viewer needs 80 columns and 5 rows; a smaller terminal shows the
-    // part of that screen that fits.
+    // The viewer needs 80 columns and 5 rows; a smaller terminal shows a
+    // notice until it is made large enough.
     s.rows = static_cast<uint16_t>(LINES < 5 ? 5 : LINES);
     s.columns = static_cast<uint16_t>(COLS < 80 ? 80 : COLS);
     s.colour = depth_ != Depth::mono;
@@ -252,16 +318,18 @@ short Terminal::pair_for(int fg, int bg) {
 }
 
 void Terminal::draw_cell(int row, int col, uint8_t ch, uint8_t attr) {
-    CellStyle st = style_of(attr, depth_);
-    char32_t u = st.invisible ? U' ' : pc::cp437_to_unicode(ch);
-    wchar_t text[2] = {utf8_ ? static_cast<wchar_t>(u) : ascii_stand_in(u), 0};
+    // The monochrome adapter's cells follow its own rules on any terminal;
+    // the colour adapter's are shown in the colours the terminal has.
+    Depth depth = adapter_ == pc::Adapter::monochrome ? Depth::mono : depth_;
+    CellStyle st = style_of(attr, depth);
+    wchar_t text[2] = {st.invisible ? L' ' : static_cast<wchar_t>(glyph(ch, utf8_)), 0};
     attr_t a = A_NORMAL;
     if (st.bold) a |= A_BOLD;
     if (st.underline) a |= A_UNDERLINE;
     if (st.reverse) a |= A_REVERSE;
     if (st.blink) a |= A_BLINK;
     cchar_t cc;
-    setcchar(&cc, text, a, pair_for(st.fg, st.bg), nullptr);
+    setcchar(&cc, text, a, depth == Depth::mono ? 0 : pair_for(st.fg, st.bg), nullptr);
     mvadd_wch(row, col, &cc);
 }
 
@@ -271,16 +339,39 @@ void Terminal::take_resize() {
     struct winsize ws;
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
         resize_term(ws.ws_row, ws.ws_col);
-    // The PC's screen keeps its size; the terminal shows what fits of it.
+    // The PC's screen keeps its size: drawn again whole when it fits, and
+    // the notice again (for the new size) when it does not.
     clearok(curscr, TRUE);
     erase();
     shadow_valid_ = false;
-    if (last_cells_) present(last_cells_, rows_, cols_);
+    notice_shown_ = false;
+    if (last_cells_) present(last_cells_, rows_, cols_, adapter_);
 }
 
-void Terminal::present(const uint8_t* cells, uint16_t rows, uint16_t columns) {
+void Terminal::show_too_small() {
+    if (notice_shown_) return;
+    notice_shown_ = true;
+    char text[128];
+    std::snprintf(text, sizeof text, "terminal %dx%d is smaller than the viewer's %ux%u screen", COLS, LINES,
+                  static_cast<unsigned>(cols_), static_cast<unsigned>(rows_));
+    std::vector<std::string> lines = wrapped(text, COLS > 0 ? static_cast<size_t>(COLS) : 1);
+    erase();
+    attrset(A_NORMAL);
+    int top = (LINES - static_cast<int>(lines.size())) / 2;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        int width = static_cast<int>(lines[i].size());
+        mvaddnstr(top + static_cast<int>(i), width < COLS ? (COLS - width) / 2 : 0, lines[i].c_str(), COLS);
+    }
+    refresh();
+}
+
+void Terminal::present(const uint8_t* cells, uint16_t rows, uint16_t columns, pc::Adapter adapter) {
     if (!started_) return;
     last_cells_ = cells;
+    if (adapter != adapter_) {
+        adapter_ = adapter;
+        shadow_valid_ = false;
+    }
     if (rows != rows_ || columns != cols_) {
         rows_ = rows;
         cols_ = columns;
@@ -288,11 +379,21 @@ void Terminal::present(const uint8_t* cells, uint16_t rows, uint16_t columns) {
         shadow_valid_ = false;
     }
     take_resize();
-    int show_rows = rows < LINES ? rows : LINES;
-    int show_cols = columns < COLS ? columns : COLS;
+    // A terminal smaller than the PC's screen would cut rows and columns
+    // off (the cursor line among them): it shows a notice instead, until the
+    // screen fits again. Keys still reach the program meanwhile.
+    if (rows > LINES || columns > COLS) {
+        show_too_small();
+        return;
+    }
+    if (notice_shown_) {
+        notice_shown_ = false;
+        erase();
+        shadow_valid_ = false;
+    }
     bool changed = !shadow_valid_;
-    for (int r = 0; r < show_rows; ++r) {
-        for (int c = 0; c < show_cols; ++c) {
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
             size_t i = static_cast<size_t>(r) * columns + c;
             uint16_t v = static_cast<uint16_t>(cells[i * 2] | cells[i * 2 + 1] << 8);
             if (shadow_valid_ && shadow_[i] == v) continue;

@@ -6,6 +6,7 @@
 // number; and no temporary file is left behind.
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,16 @@
 #include "viewer/fuzz/fuzz_viewer.h"
 
 namespace {
+
+// Whether the work directory holds nothing but part files and the index:
+// the build left no file of its own behind.
+bool only_list_and_index() {
+    for (const auto& e : std::filesystem::directory_iterator(vektab::fuzz::work_dir())) {
+        const std::string name = e.path().filename().string();
+        if (name != "interrup.idx" && !(name.size() == 10 && name.rfind("INTERRUP.", 0) == 0)) return false;
+    }
+    return true;
+}
 
 // The offsets of the header pieces of one part, as fgets into a 128-byte
 // buffer finds them: a piece runs up to and including the next LF, at most
@@ -69,11 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // No INTERRUP.A: error 2, and nothing is left in the directory.
         if (status != 2) std::abort();
         if (std::filesystem::exists(fuzz::work_dir() / "interrup.idx")) std::abort();
-        if (std::filesystem::exists(fuzz::work_dir() / "interrup.$$$")) std::abort();
+        if (!only_list_and_index()) std::abort();
         return 0;
     }
     if (status != -1) std::abort();
-    if (std::filesystem::exists(fuzz::work_dir() / "interrup.$$$")) std::abort();
+    if (!only_list_and_index()) std::abort();
 
     std::set<std::pair<char, long>> expected;
     for (int i = 0; i < read_parts; ++i)

@@ -56,7 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t index_size = size * split / 256;
 
     fuzz::clear_work_dir();
-    fuzz::write_file("interrup.idx", data, index_size);
     const uint8_t* list = data + index_size;
     const size_t list_size = size - index_size;
     if (parts) {
@@ -65,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         fuzz::write_file("INTERRUP.LST", list, list_size);
     }
+    // After the list, so that it is never older than the list and taken for
+    // one to be built again.
+    fuzz::write_file("interrup.idx", data, index_size);
 
     static pc::ScriptedConsole* console = nullptr;
     delete console;

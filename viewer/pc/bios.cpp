@@ -32,13 +32,13 @@ void set_cursor(uint8_t page, uint16_t row, uint16_t col) {
 }
 
 uint8_t* cell(uint16_t row, uint16_t col) {
-    return memory() + linear_address(displayed_segment(),
+    return memory() + linear_address(active_segment(),
                                      static_cast<uint16_t>((row * screen_columns() + col) * 2));
 }
 
 void scroll_up() {
     uint16_t rows = screen_rows(), cols = screen_columns();
-    uint8_t* base = memory() + linear_address(displayed_segment(), 0);
+    uint8_t* base = memory() + linear_address(active_segment(), 0);
     size_t row_bytes = static_cast<size_t>(cols) * 2;
     // The new bottom row takes the attribute that stood at the cursor's row.
     uint8_t attr = base[(rows - 1) * row_bytes + 1];
@@ -138,6 +138,7 @@ void int16h(Registers& r) {
     switch (r.ah) {
     case 0x00:
     case 0x10:
+        state::poll_pacing().reset();
         while (keyboard_empty()) {
             present();
             state::console().wait_input(-1);
@@ -146,11 +147,16 @@ void int16h(Registers& r) {
         break;
     case 0x01:
     case 0x11:
-        present();
-        if (keyboard_empty()) state::console().wait_input(key_poll_wait_ms);
+    {
+        const bool changed = present();
+        if (keyboard_empty()) {
+            Console& console = state::console();
+            console.wait_input(state::poll_pacing().wait_ms(console.now_ms(), changed));
+        }
         r.zero_flag = keyboard_empty();
         if (!r.zero_flag) r.ax = keyboard_peek();
         break;
+    }
     case 0x02:
         r.al = 0;  // no shift keys held
         break;

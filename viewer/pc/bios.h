@@ -17,8 +17,8 @@ namespace pc {
 void int10h(Registers& r);
 void int16h(Registers& r);
 
-// DOS console output as the BIOS teletype writes it on the displayed screen
-// at the cursor of page 0: CR, LF (DOS standard output turns LF into CR LF,
+// DOS console output as the BIOS teletype writes it on the active adapter
+// (that of the video mode) at the cursor of page 0: CR, LF (DOS standard output turns LF into CR LF,
 // so LF here starts a new line), backspace, tab stops every 8 columns, bell
 // ignored; the screen scrolls up at the bottom. A cursor off the screen
 // (hidden) starts a new line at the bottom.

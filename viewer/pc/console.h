@@ -7,6 +7,12 @@
 
 namespace pc {
 
+// The PC's two text adapters, both present as on a two-display PC: colour
+// text at B800:0000 (video mode 3) and monochrome text at B000:0000 (mode 7).
+// Their attribute bytes mean different things: colours on the first,
+// intensity, underline and reverse video on the second.
+enum class Adapter { colour, monochrome };
+
 struct ScreenSize {
     uint16_t rows = 25;
     uint16_t columns = 80;
@@ -21,9 +27,11 @@ public:
     virtual ScreenSize screen_size() = 0;
 
     // Show the displayed adapter's cells: rows * columns words, character in
-    // the low byte (CP437) and attribute in the high byte. Called when the
-    // program waits for a key or polls for one, and after standard output.
-    virtual void present(const uint8_t* cells, uint16_t rows, uint16_t columns) = 0;
+    // the low byte (CP437) and attribute in the high byte, as the adapter
+    // shows them. Called when the program waits for a key or polls for one,
+    // and after standard output, whenever video memory changed since the
+    // last call (the first call always comes).
+    virtual void present(const uint8_t* cells, uint16_t rows, uint16_t columns, Adapter adapter) = 0;
 
     // Wait up to timeout_ms (negative: without limit) for input. Returns the
     // key codes that arrived (scan code << 8 | character) through push_key

@@ -21,4 +21,16 @@ std::string cp437_to_utf8(std::string_view cp437);
 // One code point as UTF-8, appended to out.
 void append_utf8(std::string& out, char32_t u);
 
+// The UTF-8 character at text[at] (at < text.size()): its code point and
+// its length. A sequence that is not UTF-8 (a stray or missing continuation
+// byte, an overlong form, a surrogate, a value past U+10FFFF, a cut end)
+// gives valid false, U+FFFD, and the length of its longest start that could
+// have begun a character (at least 1), after which decoding goes on.
+struct Utf8Char {
+    char32_t code;
+    size_t length;
+    bool valid;
+};
+Utf8Char decode_utf8(std::string_view text, size_t at);
+
 }  // namespace pc

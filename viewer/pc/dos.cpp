@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <cstring>
 #include <string>
 
@@ -293,6 +294,32 @@ std::string format_text(const char* format, va_list args) {
     return out;
 }
 
+// A stream over a file descriptor just opened; nullptr, with the descriptor
+// closed, when it is not a regular file.
+FILE* open_stream(int fd, bool writing, bool text) {
+    struct stat st;
+    int why = 0;
+    if (::fstat(fd, &st) != 0) why = errno;
+    else if (!S_ISREG(st.st_mode)) why = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+    if (why) {
+        ::close(fd);
+        errno = why;
+        return nullptr;
+    }
+    // Opened without waiting; reads and writes of a regular file never wait
+    // anyway, but the flag goes, so that they behave as on any file.
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    FILE* f = new FILE;
+    f->fd = fd;
+    f->writing = writing;
+    f->text = text;
+    f->cap = stream_buffer_bytes;
+    f->buf = new char[f->cap + stream_buffer_slack]();
+    link(f);
+    return f;
+}
+
 // --- heap ----------------------------------------------------------------
 
 size_t heap_limit = 0;
@@ -325,23 +352,94 @@ FILE* fopen(const char* path, const char* mode) {
         return nullptr;
     }
     std::string host = host::resolve_dos_path(path);
-    int flags = writing ? (O_WRONLY | O_CREAT | O_TRUNC) : O_RDONLY;
-    int fd = ::open(host.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
+    // DOS has no pipes and none of the host's devices: only a regular file is
+    // opened. An existing name is looked at first, so that nothing else is
+    // opened at all; the open itself never waits (a pipe without a writer),
+    // and what it opened is looked at again, as the name may have changed in
+    // between.
     struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // DOS opens no directories
-        ::close(fd);
-        errno = EISDIR;
+    if (::stat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
         return nullptr;
     }
-    FILE* f = new FILE;
-    f->fd = fd;
-    f->writing = writing;
-    f->text = text;
-    f->cap = stream_buffer_bytes;
-    f->buf = new char[f->cap + stream_buffer_slack]();
-    link(f);
-    return f;
+    int flags = writing ? (O_WRONLY | O_CREAT | O_TRUNC) : O_RDONLY;
+    int fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd < 0) return nullptr;
+    return open_stream(fd, writing, text);
+}
+
+FILE* create_unique(char* path, size_t size, const char* mode) {
+    if (!path || !mode || (std::strcmp(mode, "wb") != 0 && std::strcmp(mode, "wt") != 0)) return nullptr;
+    const size_t used = std::strlen(path);
+    constexpr size_t name_length = 8;
+    if (used > 0 && path[used - 1] != '\\' && path[used - 1] != '/' && path[used - 1] != ':') return nullptr;
+    if (used + name_length + 1 > size) return nullptr;
+    // Eight hex digits, from the process, the clock and a count, as DOS made
+    // its names from the time of day; a name in use is passed over.
+    static uint32_t count = 0;
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    uint32_t seed = static_cast<uint32_t>(::getpid()) * 2654435761u ^ static_cast<uint32_t>(now.tv_nsec) ^
+                    static_cast<uint32_t>(now.tv_sec) * 40503u;
+    std::string dir = used ? host::resolve_dos_path(std::string(path, used)) : std::string("./");
+    if (dir.back() != '/') dir += '/';
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        uint32_t value = seed + 0x9E3779B9u * ++count;
+        char name[name_length + 1];
+        std::snprintf(name, sizeof name, "%08X", value);
+        int fd = ::open((dir + name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return nullptr;
+        }
+        std::memcpy(path + used, name, name_length + 1);
+        return open_stream(fd, true, mode[1] == 't');
+    }
+    return nullptr;
+}
+
+int getftime(FILE* f, uint16_t* date, uint16_t* time) {
+    struct stat st;
+    if (!f || !date || !time || ::fstat(f->fd, &st) != 0) return -1;
+    struct tm t;
+    if (!::localtime_r(&st.st_mtime, &t)) return -1;
+    // DOS dates run from 1980 to 2107.
+    if (t.tm_year < 80) {
+        *date = (1 << 5) | 1;
+        *time = 0;
+        return 0;
+    }
+    if (t.tm_year > 207) t = tm{59, 59, 23, 31, 11, 207, 0, 0, 0, 0, nullptr};
+    *date = static_cast<uint16_t>((t.tm_year - 80) << 9 | (t.tm_mon + 1) << 5 | t.tm_mday);
+    *time = static_cast<uint16_t>(t.tm_hour << 11 | t.tm_min << 5 | t.tm_sec / 2);
+    return 0;
+}
+
+int setftime(FILE* f, uint16_t date, uint16_t time) {
+    if (!f) return -1;
+    if (f->writing && !flush_buffer(f)) return -1;
+    struct tm t = {};
+    t.tm_year = (date >> 9) + 80;
+    t.tm_mon = ((date >> 5) & 15) - 1;
+    t.tm_mday = date & 31;
+    t.tm_hour = time >> 11;
+    t.tm_min = (time >> 5) & 63;
+    t.tm_sec = (time & 31) * 2;
+    t.tm_isdst = -1;
+    time_t when = ::mktime(&t);
+    if (when == static_cast<time_t>(-1)) return -1;
+    struct timespec times[2] = {{when, 0}, {when, 0}};
+    return ::futimens(f->fd, times) == 0 ? 0 : -1;
+}
+
+int truename(const char* path, char* out, size_t size) {
+    if (!path || !out || size == 0) return -1;
+    std::string full = host::dos_path_of(host::canonical_host_path(host::resolve_dos_path(path)));
+    for (char& c : full)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (full.size() + 1 > size) return -1;
+    std::memcpy(out, full.c_str(), full.size() + 1);
+    return 0;
 }
 
 int fclose(FILE* f) {

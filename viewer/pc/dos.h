@@ -20,8 +20,30 @@ struct FILE;  // a buffered DOS file stream
 // CR LF into LF when reading and LF into CR LF when writing; Ctrl-Z ends a
 // text file when reading. Positions (ftell, fseek) are byte offsets in the
 // file in both modes. Returns nullptr for a file that cannot be opened or a
-// mode not listed.
+// mode not listed. Only regular files are opened: a directory, a pipe or a
+// device of the host (which DOS does not have) is reported as a file that
+// cannot be opened, at once, without waiting on it.
 FILE* fopen(const char* path, const char* mode);
+// Create unique file (int 21h 5Ah): path holds a directory (empty for the
+// current one, otherwise ending with '\' or '/'); a new file with a name of
+// DOS's making is created in it, exclusively (never an existing file, never
+// through a symbolic link), and opened for writing in the mode given, "wb"
+// or "wt". Its name is appended to path, which holds size bytes. Returns
+// nullptr when the name does not fit or no file can be created there.
+FILE* create_unique(char* path, size_t size, const char* mode = "wb");
+// The date and time DOS keeps for an open file (int 21h 5700h and 5701h), in
+// DOS's packing: date (year - 1980) << 9 | month << 5 | day, time hour << 11
+// | minute << 5 | seconds / 2, local time, so two seconds apart at best.
+// Setting them writes what the stream holds first; a later write sets them
+// again. Both return 0, or -1 on an error.
+int getftime(FILE* f, uint16_t* date, uint16_t* time);
+int setftime(FILE* f, uint16_t date, uint16_t time);
+// Truename (int 21h 60h): the full path DOS gives for path, whichever way it
+// is spelt: the drive, every directory and name as the file system resolves
+// them (symbolic links followed, "." and ".." gone), in upper case with '\'
+// separators. Two paths name the same file exactly when their truenames are
+// equal. Returns 0, or -1 when the result does not fit size bytes.
+int truename(const char* path, char* out, size_t size);
 int fclose(FILE* f);  // EOF when data could not be written or the close failed
 char* fgets(char* buffer, int size, FILE* f);
 int fgetc(FILE* f);  // EOF at the end or on an error

@@ -6,8 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -227,24 +233,45 @@ TEST_F(Streams, WbReplacesAnExistingFileWhateverItsCase) {
     EXPECT_FALSE(std::ifstream(dir + "/interrup.idx").good());
 }
 
-TEST_F(Streams, AFullDiskIsReportedNotSwallowed) {
-    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
-    dos::FILE* f = dos::fopen("/dev/full", "wb");
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(dos::fputs("buffered", f), 0);  // held in the buffer for now
-    EXPECT_EQ(dos::fflush(f), EOF);
-    EXPECT_TRUE(dos::ferror(f));
-    std::vector<char> big(200000, 'x');
-    EXPECT_LT(dos::fwrite(big.data(), 1, big.size(), f), big.size());
-    EXPECT_EQ(dos::fputs("more", f), EOF);
-    EXPECT_LT(dos::fprintf(f, "%s", "x"), 0);
-    EXPECT_EQ(dos::fclose(f), EOF);
+// Runs checks in a child whose files may grow to `limit` bytes (a full disk
+// for a regular file, since the layer opens no device); the child's status
+// is the number of the first check that failed, 0 when all held.
+int with_file_size_limit(rlim_t limit, const std::function<int()>& checks) {
+    pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim = {limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        ::_exit(checks());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
-    // A failure that shows only when fclose flushes is reported by fclose.
-    f = dos::fopen("/dev/full", "wt");
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(dos::fputs("line\n", f), 0);
-    EXPECT_EQ(dos::fclose(f), EOF);
+TEST_F(Streams, AFullDiskIsReportedNotSwallowed) {
+    std::string full = path("full");
+    EXPECT_EQ(with_file_size_limit(0, [&] {
+                  dos::FILE* f = dos::fopen(full.c_str(), "wb");
+                  if (!f) return 1;
+                  if (dos::fputs("buffered", f) != 0) return 2;  // held in the buffer for now
+                  if (dos::fflush(f) != EOF) return 3;
+                  if (!dos::ferror(f)) return 4;
+                  std::vector<char> big(200000, 'x');
+                  if (dos::fwrite(big.data(), 1, big.size(), f) >= big.size()) return 5;
+                  if (dos::fputs("more", f) != EOF) return 6;
+                  if (dos::fprintf(f, "%s", "x") >= 0) return 7;
+                  if (dos::fclose(f) != EOF) return 8;
+                  // A failure that shows only when fclose flushes is
+                  // reported by fclose.
+                  f = dos::fopen(full.c_str(), "wt");
+                  if (!f) return 9;
+                  if (dos::fputs("line\n", f) != 0) return 10;
+                  if (dos::fclose(f) != EOF) return 11;
+                  return 0;
+              }),
+              0);
 }
 
 TEST_F(Streams, AFileSizeLimitGivesAShortWrite) {
@@ -288,6 +315,130 @@ TEST_F(Streams, OpensOnlyTheFourModesAndOnlyFiles) {
     char buf[4];
     EXPECT_EQ(dos::fgets(buf, 4, w), nullptr);
     dos::fclose(w);
+}
+
+TEST_F(Streams, OpensNoPipeDeviceOrDirectoryAndNeverWaitsOnOne) {
+    ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0644), 0);
+    ::symlink("/dev/zero", (dir + "/zero").c_str());
+    ::symlink((dir + "/fifo").c_str(), (dir + "/to-fifo").c_str());
+    ::mkdir((dir + "/folder").c_str(), 0755);
+    // A pipe with a reader waiting on it, so that a write open would succeed.
+    int reader = ::open((dir + "/fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const auto start = std::chrono::steady_clock::now();
+    for (const char* name : {"fifo", "zero", "to-fifo", "folder"}) {
+        for (const char* mode : {"rb", "rt", "wb", "wt"})
+            EXPECT_EQ(dos::fopen(path(name).c_str(), mode), nullptr) << name << " " << mode;
+    }
+    EXPECT_EQ(dos::fopen("C:\\dev\\zero", "rb"), nullptr);
+    EXPECT_EQ(dos::fopen("C:\\dev\\null", "wb"), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ::close(reader);
+    struct stat st;
+    ASSERT_EQ(::stat((dir + "/fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));  // left as it was
+}
+
+TEST_F(Streams, CreateUniqueMakesANewFileEachTime) {
+    std::set<std::string> names;
+    for (int i = 0; i < 50; ++i) {
+        char p[128];
+        std::snprintf(p, sizeof p, "%s", ddir.c_str());
+        dos::FILE* f = dos::create_unique(p, sizeof p);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::strncmp(p, ddir.c_str(), ddir.size()), 0);
+        std::string name = p + ddir.size();
+        EXPECT_EQ(name.size(), 8u) << name;
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_EQ(dos::fputs(name.c_str(), f), 0);
+        EXPECT_EQ(dos::fclose(f), 0);
+    }
+    for (const std::string& name : names) EXPECT_EQ(get(name), name);
+    // A directory path that does not end with a separator, a buffer too
+    // small for the name, a missing directory: no file.
+    char p[128];
+    std::snprintf(p, sizeof p, "%s", dir.c_str());
+    EXPECT_EQ(dos::create_unique(p, sizeof p), nullptr);
+    std::snprintf(p, sizeof p, "%s", ddir.c_str());
+    EXPECT_EQ(dos::create_unique(p, ddir.size() + 8), nullptr);
+    std::snprintf(p, sizeof p, "%snodir\\", ddir.c_str());
+    EXPECT_EQ(dos::create_unique(p, sizeof p), nullptr);
+}
+
+TEST_F(Streams, FileDatesAreDosDatesTwoSecondsApart) {
+    put("f", "x");
+    dos::FILE* f = dos::fopen(path("f").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    struct {
+        int year, month, day, hour, minute, second;
+        uint16_t date, time;
+    } cases[] = {
+        {1994, 7, 15, 13, 45, 31, uint16_t(14 << 9 | 7 << 5 | 15), uint16_t(13 << 11 | 45 << 5 | 15)},
+        {1980, 1, 1, 0, 0, 0, uint16_t(0 << 9 | 1 << 5 | 1), 0},
+        {2026, 12, 24, 23, 59, 59, uint16_t(46 << 9 | 12 << 5 | 24), uint16_t(23 << 11 | 59 << 5 | 29)},
+        {1970, 6, 1, 12, 0, 0, uint16_t(1 << 5 | 1), 0},  // before DOS's first date
+    };
+    for (const auto& c : cases) {
+        struct tm t = {};
+        t.tm_year = c.year - 1900;
+        t.tm_mon = c.month - 1;
+        t.tm_mday = c.day;
+        t.tm_hour = c.hour;
+        t.tm_min = c.minute;
+        t.tm_sec = c.second;
+        t.tm_isdst = -1;
+        struct timespec times[2] = {{::mktime(&t), 0}, {::mktime(&t), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir + "/f").c_str(), times, 0), 0);
+        uint16_t date = 0, time = 0;
+        EXPECT_EQ(dos::getftime(f, &date, &time), 0);
+        EXPECT_EQ(date, c.date) << c.year;
+        EXPECT_EQ(time, c.time) << c.year;
+    }
+    dos::fclose(f);
+
+    // Set on a stream being written: what it held is written first, and the
+    // file keeps the date.
+    dos::FILE* w = dos::fopen(path("g").c_str(), "wb");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(dos::fputs("held", w), 0);
+    const uint16_t date = 14 << 9 | 7 << 5 | 15, time = 13 << 11 | 45 << 5 | 15;
+    EXPECT_EQ(dos::setftime(w, date, time), 0);
+    EXPECT_EQ(dos::fclose(w), 0);
+    EXPECT_EQ(get("g"), "held");
+    dos::FILE* r = dos::fopen(path("g").c_str(), "rb");
+    uint16_t got_date = 0, got_time = 0;
+    EXPECT_EQ(dos::getftime(r, &got_date, &got_time), 0);
+    EXPECT_EQ(got_date, date);
+    EXPECT_EQ(got_time, time);
+    dos::fclose(r);
+}
+
+TEST_F(Streams, TruenameIsTheSameForEverySpellingOfAFile) {
+    ::mkdir((dir + "/Lists").c_str(), 0755);
+    put("Lists/INTERRUP.LST", "list");
+    ::symlink((dir + "/Lists/INTERRUP.LST").c_str(), (dir + "/link.txt").c_str());
+    ::symlink((dir + "/Lists").c_str(), (dir + "/there").c_str());
+    char want[256];
+    ASSERT_EQ(dos::truename(path("Lists\\INTERRUP.LST").c_str(), want, sizeof want), 0);
+    std::string upper_dir = pc::host_to_dos_path(dir);
+    for (char& c : upper_dir) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(std::string(want), upper_dir + "\\LISTS\\INTERRUP.LST");
+    std::string lower = ddir;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string spelling : {ddir + "lists/interrup.lst", lower + "LISTS\\.\\Interrup.Lst",
+                                 ddir + "Lists\\..\\Lists\\interrup.LST", ddir + "link.txt",
+                                 ddir + "THERE\\interrup.lst"}) {
+        char got[256];
+        ASSERT_EQ(dos::truename(spelling.c_str(), got, sizeof got), 0) << spelling;
+        EXPECT_STREQ(got, want) << spelling;
+    }
+    // A file that does not exist yet: its name as it would be created.
+    char got[256];
+    ASSERT_EQ(dos::truename(path("lists\\new.txt").c_str(), got, sizeof got), 0);
+    EXPECT_EQ(std::string(got), upper_dir + "\\LISTS\\NEW.TXT");
+    ASSERT_EQ(dos::truename(path("Nowhere\\..\\Lists\\interrup.lst").c_str(), got, sizeof got), 0);
+    EXPECT_STREQ(got, want);
+    EXPECT_EQ(dos::truename(path("lists\\new.txt").c_str(), got, 8), -1);
 }
 
 TEST_F(Streams, DosPathsMatchWithoutCaseAndEitherSeparator) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "bios_data_area.h"
 #include "host/dos_path.h"
@@ -18,6 +19,25 @@ Console* the_console = nullptr;
 MachineOptions the_options;
 uint64_t the_start_ms = 0;
 uint16_t rows = 25, columns = 80;
+
+// Each adapter's screen as it was at the last present, to see which one the
+// program has written since; the adapter shown; whether anything was shown.
+std::vector<uint8_t> seen_colour, seen_mono;
+uint16_t shown_segment = colour_text_segment;
+bool presented = false;
+PollPacing the_pacing;
+
+const uint8_t* adapter_cells(uint16_t segment) { return memory() + linear_address(segment, 0); }
+size_t screen_bytes() { return static_cast<size_t>(rows) * columns * 2; }
+
+// Whether the adapter's screen differs from what was seen, and if so, what
+// is seen now.
+bool written_since_seen(uint16_t segment, std::vector<uint8_t>& seen) {
+    const uint8_t* cells = adapter_cells(segment);
+    if (std::memcmp(cells, seen.data(), seen.size()) == 0) return false;
+    std::memcpy(seen.data(), cells, seen.size());
+    return true;
+}
 
 // Keeps the screen inside one adapter's 32 KiB and inside what the BIOS data
 // area can say (the rows less one is a byte, the columns come back in AH).
@@ -52,6 +72,7 @@ Console& console() {
 }
 const MachineOptions& options() { return the_options; }
 uint64_t start_ms() { return the_start_ms; }
+PollPacing& poll_pacing() { return the_pacing; }
 
 }  // namespace state
 
@@ -77,6 +98,11 @@ void power_on(Console& console, const MachineOptions& options) {
     poke_word(bda::segment, bda::crtc_port, s.colour ? 0x3D4 : 0x3B4);
     poke_byte(bda::segment, bda::rows_less_one, static_cast<uint8_t>(rows - 1));
     keyboard_reset();
+    seen_colour.assign(adapter_cells(colour_text_segment), adapter_cells(colour_text_segment) + screen_bytes());
+    seen_mono.assign(adapter_cells(mono_text_segment), adapter_cells(mono_text_segment) + screen_bytes());
+    shown_segment = active_segment();
+    presented = false;
+    the_pacing.reset();
 
     the_console = &console;
     the_options = options;
@@ -110,15 +136,32 @@ std::string host_to_dos_path(const std::string& host_path) { return host::dos_pa
 uint16_t screen_rows() { return rows; }
 uint16_t screen_columns() { return columns; }
 
-uint16_t displayed_segment() {
+uint16_t active_segment() {
     return peek_byte(bda::segment, bda::video_mode) == mono_text_mode ? mono_text_segment
                                                                        : colour_text_segment;
 }
 
-const uint8_t* displayed_cells() { return memory() + linear_address(displayed_segment(), 0); }
+uint16_t displayed_segment() { return shown_segment; }
 
-void present() {
-    if (the_console) the_console->present(displayed_cells(), rows, columns);
+Adapter displayed_adapter() {
+    return shown_segment == mono_text_segment ? Adapter::monochrome : Adapter::colour;
+}
+
+const uint8_t* displayed_cells() { return adapter_cells(shown_segment); }
+
+bool present() {
+    if (!the_console) return false;
+    bool colour = written_since_seen(colour_text_segment, seen_colour);
+    bool mono = written_since_seen(mono_text_segment, seen_mono);
+    if (!colour && !mono && presented) return false;
+    uint16_t active = active_segment();
+    uint16_t other = active == mono_text_segment ? colour_text_segment : mono_text_segment;
+    bool active_written = active == mono_text_segment ? mono : colour;
+    if (active_written) shown_segment = active;
+    else if (colour || mono) shown_segment = other;
+    presented = true;
+    the_console->present(displayed_cells(), rows, columns, displayed_adapter());
+    return true;
 }
 
 }  // namespace pc

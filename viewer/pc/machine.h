@@ -53,17 +53,33 @@ struct ProgramExit {
 constexpr int input_ended_status = 124;
 
 // How long int 16h function 01h lets the console wait for input when no key
-// is waiting, so that a program polling the keyboard does not spin a core.
-constexpr int key_poll_wait_ms = 2;
+// is waiting, unless the program's screen keeps a steady beat (see
+// poll_pacing.h): one frame of a 60 Hz display. A program that polls the
+// keyboard in a loop then wakes at most about 60 times a second instead of
+// spinning a core, what it draws between polls still shows within a frame,
+// and a key that comes during the wait ends it at once.
+constexpr int key_poll_wait_ms = 16;
 
-// The displayed screen: its size as set at power-on and the adapter of the
-// current video mode (B800 for mode 3, B000 for mode 7).
+// The screen: its size as set at power-on, both adapters in memory.
 uint16_t screen_rows();
 uint16_t screen_columns();
+
+// The adapter of the current video mode (B800 for mode 3, B000 for mode 7):
+// where the BIOS writes (teletype output) and reads (int 10h 08h).
+uint16_t active_segment();
+
+// The adapter that is shown. Both adapters are there, so a program may draw
+// on either (its settings may name the other one). At each present the PC
+// shows the adapter whose screen the program changed since the last
+// present, the active one when both changed; when neither did, the one
+// shown stays. At power-on it is the active one.
 uint16_t displayed_segment();
+Adapter displayed_adapter();
 const uint8_t* displayed_cells();  // screen_rows * screen_columns words
 
-// Shows the displayed adapter through the console (no-op when off).
-void present();
+// Shows the displayed adapter through the console when video memory changed
+// since the last present, or nothing was presented yet (no-op when off).
+// True when it showed something.
+bool present();
 
 }  // namespace pc

@@ -5,12 +5,14 @@
 
 #include "console.h"
 #include "machine.h"
+#include "poll_pacing.h"
 
 namespace pc::state {
 
 Console& console();  // the powered-on console; aborts when the PC is off
 const MachineOptions& options();
 uint64_t start_ms();  // the console's clock when the PC was powered on
+PollPacing& poll_pacing();  // the waits of int 16h 01h, new at each power-on
 
 }  // namespace pc::state
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bios.h"
 #include "bios_data_area.h"
@@ -91,9 +92,9 @@ TEST_F(Video, ModeAndColumnsComeFromTheDataArea) {
     EXPECT_EQ(r.bh, 0);
 }
 
-TEST_F(Video, ReadsTheCellUnderTheCursorOfTheDisplayedAdapter) {
+TEST_F(Video, ReadsTheCellUnderTheCursorOfTheActiveAdapter) {
     pc::poke_word(0xB800, (2 * 80 + 5) * 2, 0x1E41);  // 'A' on row 2, column 5
-    pc::poke_word(0xB000, (2 * 80 + 5) * 2, 0x7042);  // the other adapter: not shown
+    pc::poke_word(0xB000, (2 * 80 + 5) * 2, 0x7042);  // the other adapter: not the BIOS's
     call10(0x02, 0, 2, 5);
     EXPECT_EQ(pc::peek_word(0x40, 0x50), 0x0205);
     Registers r = call10(0x08);
@@ -123,6 +124,83 @@ TEST_F(Mono, ModeSevenShowsAndReadsTheMonochromeAdapter) {
     EXPECT_EQ(r.al, 'Z');
     EXPECT_EQ(r.ah, 0x0F);
     EXPECT_EQ(console.row(0)[0], 'Z');
+}
+
+// Both adapters are there, as on a PC with two displays; the one shown is
+// the one the program wrote since the last present (the active one, that of
+// the video mode, when it wrote both).
+TEST(TwoAdapters, TheAdapterShownIsTheOneTheProgramWrites) {
+    struct Step {
+        uint16_t write;  // the segment written before the present, 0 for none
+        uint16_t shown;  // what is shown after it
+    };
+    struct Case {
+        bool colour;
+        std::vector<Step> steps;
+    } cases[] = {
+        // A colour screen: the viewer set to the monochrome segment is seen.
+        {true, {{0, 0xB800}, {0xB000, 0xB000}, {0, 0xB000}, {0xB800, 0xB800}, {0, 0xB800}, {0xB000, 0xB000}}},
+        // A screen without colours: the colour segment is seen.
+        {false, {{0, 0xB000}, {0xB800, 0xB800}, {0, 0xB800}, {0xB000, 0xB000}}},
+        // Both written: the active adapter wins.
+        {true, {{0xB000, 0xB000}, {1, 0xB800}}},
+        {false, {{0xB800, 0xB800}, {1, 0xB000}}},
+    };
+    for (const auto& c : cases) {
+        pc::ScriptedConsole console({25, 80, c.colour});
+        pc::power_on(console, {});
+        uint16_t value = 0x1F41;
+        for (const auto& step : c.steps) {
+            ++value;
+            if (step.write == 1) {  // both
+                pc::poke_word(0xB800, 160, value);
+                pc::poke_word(0xB000, 160, value);
+            } else if (step.write) {
+                pc::poke_word(step.write, 160, value);
+            }
+            pc::present();
+            EXPECT_EQ(pc::displayed_segment(), step.shown) << c.colour << " " << step.write;
+            EXPECT_EQ(console.presented_adapter(),
+                      step.shown == 0xB000 ? pc::Adapter::monochrome : pc::Adapter::colour);
+            if (step.write) {
+                EXPECT_EQ(console.character(1, 0), static_cast<uint8_t>(value));
+            }
+        }
+        pc::power_off();
+    }
+}
+
+TEST(TwoAdapters, OnlyAChangedScreenIsPresentedAgain) {
+    pc::ScriptedConsole console;
+    pc::power_on(console, {});
+    pc::present();  // the first present always comes
+    EXPECT_EQ(console.presents(), 1u);
+    pc::present();
+    EXPECT_EQ(console.presents(), 1u);
+    pc::poke_word(0xB800, 0, 0x0758);
+    pc::present();
+    EXPECT_EQ(console.presents(), 2u);
+    // Memory past the screen (80 x 25 cells) does not count.
+    pc::poke_word(0xB000, 80 * 25 * 2, 0x0758);
+    pc::present();
+    EXPECT_EQ(console.presents(), 2u);
+    EXPECT_EQ(pc::displayed_segment(), 0xB800);
+    pc::power_off();
+}
+
+TEST(TwoAdapters, DosOutputGoesToTheActiveAdapterAndIsShown) {
+    // The program drew on the monochrome adapter of a colour PC; its last
+    // words (a fatal message, the farewell) go where DOS writes them.
+    pc::ScriptedConsole console;
+    pc::power_on(console, {});
+    pc::poke_word(0xB000, 0, 0x0758);
+    pc::present();
+    ASSERT_EQ(pc::displayed_segment(), 0xB000);
+    dos::printf("Thank you\n");
+    EXPECT_EQ(pc::displayed_segment(), 0xB800);
+    EXPECT_EQ(console.row(0).substr(0, 10), "Thank you ");
+    EXPECT_EQ(pc::peek_byte(0xB000, 0), 'X');
+    pc::power_off();
 }
 
 using Teletype = Powered;
@@ -178,18 +256,152 @@ TEST_F(Keyboard, PollingLeavesTheKeyAndWaitingTakesIt) {
     EXPECT_EQ(call16(0x00).ax, 0x011B);
 }
 
-TEST_F(Keyboard, PollingAnEmptyBufferLetsTimePassInSmallSteps) {
+// A scripted console that records how long the machine lets each wait take.
+struct RecordingConsole : pc::ScriptedConsole {
+    std::vector<int> timeouts;
+    bool wait_input(int timeout_ms) override {
+        timeouts.push_back(timeout_ms);
+        return ScriptedConsole::wait_input(timeout_ms);
+    }
+};
+
+struct Polling : ::testing::Test {
+    RecordingConsole console;
+    void SetUp() override { pc::power_on(console, {}); }
+    void TearDown() override { pc::power_off(); }
+    Registers poll() {
+        Registers r;
+        r.ah = 0x01;
+        pc::int16h(r);
+        return r;
+    }
+};
+
+TEST_F(Polling, AnEmptyBufferWaitsOneDisplayFrameAtATime) {
     console.wait(300);
     int polls = 0;
     Registers r;
     do {
-        r = call16(0x01);
+        r = poll();
         ++polls;
     } while (r.zero_flag && !console.script_empty());
     EXPECT_TRUE(r.zero_flag);
     EXPECT_EQ(console.clock_ms(), 300u);
-    EXPECT_EQ(polls, 300 / pc::key_poll_wait_ms);
     EXPECT_EQ(dos::clock(), 300);
+    // 18 whole frames and the 12 ms left of the pause.
+    EXPECT_EQ(polls, (300 + pc::key_poll_wait_ms - 1) / pc::key_poll_wait_ms);
+    for (int t : console.timeouts) EXPECT_EQ(t, pc::key_poll_wait_ms);
+    EXPECT_LE(pc::key_poll_wait_ms, 17);  // a frame of a 60 Hz display, no more
+}
+
+TEST_F(Polling, AWaitingKeyIsAnsweredWithoutWaiting) {
+    pc::keyboard_push(0x1F73);
+    Registers r = poll();
+    EXPECT_FALSE(r.zero_flag);
+    EXPECT_EQ(r.ax, 0x1F73);
+    EXPECT_TRUE(console.timeouts.empty());
+}
+
+TEST_F(Polling, AKeyThatComesDuringTheWaitEndsItAtOnce) {
+    console.wait(40);
+    console.key(0x1C0D);
+    Registers r = poll();  // 16 ms
+    EXPECT_TRUE(r.zero_flag);
+    r = poll();  // 32 ms
+    EXPECT_TRUE(r.zero_flag);
+    r = poll();  // the key comes at 40 ms, not at the end of the frame
+    EXPECT_FALSE(r.zero_flag);
+    EXPECT_EQ(r.ax, 0x1C0D);
+    EXPECT_EQ(console.clock_ms(), 40u);
+}
+
+TEST_F(Polling, AMarkBlinkingEvery300MsKeepsItsHalfPeriodWithinAFrame) {
+    // The prompt's loop: toggle once the clock is past the deadline
+    // (strictly), then set the next deadline 300 ms on.
+    console.wait(5000);
+    std::vector<long> toggles;
+    long deadline = dos::clock() + 300;
+    while (!console.script_empty()) {
+        if (!poll().zero_flag) break;
+        if (dos::clock() > deadline) {
+            toggles.push_back(dos::clock());
+            deadline = dos::clock() + 300;
+        }
+    }
+    ASSERT_GE(toggles.size(), 15u);
+    long last = 0;
+    for (long t : toggles) {
+        EXPECT_GT(t - last, 300);
+        EXPECT_LE(t - last, 300 + pc::key_poll_wait_ms) << "toggle at " << t;
+        last = t;
+    }
+}
+
+// The prompt's loop as above, drawing its mark: the PC learns the beat of
+// the screen's changes and lets the program sleep until a frame before the
+// next one is due. Runs until the script is used up or a key comes.
+struct BlinkingMark : Polling {
+    std::vector<long> toggles;
+    Registers last;
+    void run() {
+        long deadline = dos::clock() + 300;
+        uint8_t mark = '_';
+        while (!console.script_empty()) {
+            last = poll();
+            if (!last.zero_flag) break;
+            if (dos::clock() > deadline) {
+                toggles.push_back(dos::clock());
+                deadline = dos::clock() + 300;
+                mark = mark == '_' ? ' ' : '_';
+                pc::poke_byte(pc::colour_text_segment, 2 * 80 + 30, mark);
+            }
+        }
+    }
+};
+
+TEST_F(BlinkingMark, SleepsBetweenChangesAndStillShowsEachWithinAFrame) {
+    console.wait(6000);
+    run();
+    ASSERT_GE(toggles.size(), 18u);
+    long previous = 0;
+    for (long t : toggles) {
+        EXPECT_GT(t - previous, 300);
+        EXPECT_LE(t - previous, 300 + pc::key_poll_wait_ms) << "toggle at " << t;
+        previous = t;
+    }
+    // A frame at a time would be 375 waits. The beat is known after the
+    // first three changes (a frame at a time until then); from there on, at
+    // most three waits a half-period, none longer than it.
+    const size_t frames_per_half = 300 / pc::key_poll_wait_ms + 1;
+    EXPECT_LE(console.timeouts.size(), 3 * frames_per_half + 3 * toggles.size());
+    for (int t : console.timeouts) EXPECT_LE(t, 300);
+}
+
+TEST_F(BlinkingMark, AKeyEndsALongWaitAtOnce) {
+    console.wait(2000);
+    console.key(0x1C0D);  // at 2000 ms, in the middle of a sleep between blinks
+    console.wait(1000);
+    run();
+    EXPECT_FALSE(last.zero_flag);
+    EXPECT_EQ(last.ax, 0x1C0D);
+    EXPECT_EQ(console.clock_ms(), 2000u);
+}
+
+TEST_F(Polling, ChangesWithoutASteadyBeatWaitOneFrameAtATime) {
+    // Changes ever further apart: never two intervals alike.
+    console.wait(3000);
+    long step = 100, next = dos::clock() + step;
+    uint8_t c = 'a';
+    while (!console.script_empty()) {
+        if (!poll().zero_flag) break;
+        if (dos::clock() >= next) {
+            pc::poke_byte(pc::colour_text_segment, 0, c++);
+            step += step / 2;
+            next = dos::clock() + step;
+        }
+    }
+    ASSERT_GT(c, 'c');
+    for (int t : console.timeouts) EXPECT_EQ(t, pc::key_poll_wait_ms);
 }
 
 TEST_F(Keyboard, WaitingForAKeyPresentsTheScreenAndPassesPausesAtOnce) {

@@ -80,13 +80,37 @@ uint16_t char_key(uint8_t c) {
 }
 
 std::optional<uint16_t> alt_key(char c) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c >= 'A' && c <= 'Z') return static_cast<uint16_t>(scan_code_of(c) << 8);
-    if (c >= '1' && c <= '9') return static_cast<uint16_t>((0x78 + c - '1') << 8);
-    if (c == '0') return 0x8100;
-    if (c == '-') return 0x8200;
-    if (c == '=') return 0x8300;
-    return std::nullopt;
+    uint8_t scan = scan_code_of(c);
+    if (scan == 0) return std::nullopt;
+    if (scan == 0x39) return space;
+    // The top row (1 to 9, 0, - and =, scan codes 02h-0Dh) moves to 78h-83h.
+    if (scan >= 0x02 && scan <= 0x0D) return static_cast<uint16_t>((scan - 0x02 + 0x78) << 8);
+    return static_cast<uint16_t>(scan << 8);
+}
+
+uint16_t with_alt(uint16_t code) {
+    switch (code) {
+    case esc: return 0x0100;
+    case backspace: return 0x0E00;
+    case tab: return 0xA500;
+    case enter: return 0x1C00;
+    case home: return 0x9700;
+    case up: return 0x9800;
+    case page_up: return 0x9900;
+    case left: return 0x9B00;
+    case right: return 0x9D00;
+    case end: return 0x9F00;
+    case down: return 0xA000;
+    case page_down: return 0xA100;
+    case insert: return 0xA200;
+    case del: return 0xA300;
+    default: break;
+    }
+    for (int n = 1; n <= 12; ++n)
+        if (code == function_key(n)) return function_key(n, Mod::alt);
+    uint8_t c = static_cast<uint8_t>(code & 0xFF);
+    if (c >= 0x20 && c < 0x7F && code >> 8 == scan_code_of(static_cast<char>(c))) return *alt_key(static_cast<char>(c));
+    return 0;
 }
 
 std::optional<uint16_t> ctrl_key(char c) {

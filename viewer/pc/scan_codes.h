@@ -39,8 +39,16 @@ uint16_t with_ctrl(uint16_t base);
 // byte (CP437 above 7Fh, typed with Alt and the keypad) scan code 0.
 uint16_t char_key(uint8_t c);
 
-// Alt with a letter, digit, '-' or '='; nothing for other characters.
+// Alt with a printable ASCII character: the code of Alt with the key that
+// types it (Shift makes no difference with Alt): Alt+S is 1F00h, Alt+1 and
+// Alt+! 7800h, Alt+[ 1A00h; Alt+Space is 3920h. Nothing for other bytes.
 std::optional<uint16_t> alt_key(char c);
+
+// Alt with a key read without modifiers (one of the codes above, F1-F12, or
+// a printable character's code): the enhanced keyboard's code, as Alt+Up
+// 9800h, Alt+Home 9700h, Alt+F2 6900h, Alt+Esc 0100h, Alt+Enter 1C00h,
+// Alt+Backspace 0E00h. 0 for a key that has no Alt code.
+uint16_t with_alt(uint16_t code);
 
 // Ctrl with a letter (either case) or one of @ [ \ ] ^ _ 2 6 -; nothing for others.
 std::optional<uint16_t> ctrl_key(char c);

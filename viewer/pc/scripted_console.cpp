@@ -21,7 +21,10 @@ void ScriptedConsole::wait(uint64_t ms) {
     if (ms) script_.push_back({false, 0, ms});
 }
 
-void ScriptedConsole::present(const uint8_t*, uint16_t, uint16_t) { ++presents_; }
+void ScriptedConsole::present(const uint8_t*, uint16_t, uint16_t, Adapter adapter) {
+    ++presents_;
+    presented_adapter_ = adapter;
+}
 
 void ScriptedConsole::write_stdout(const char* text, size_t length) {
     stdout_.append(text, length);
@@ -29,6 +32,10 @@ void ScriptedConsole::write_stdout(const char* text, size_t length) {
 }
 
 bool ScriptedConsole::wait_input(int timeout_ms) {
+    // What is left of the wait: pauses of the script pass within it, and a
+    // key queued after a pause arrives at the moment the pause ends, as a
+    // real wait returns as soon as a key comes.
+    uint64_t budget = timeout_ms > 0 ? static_cast<uint64_t>(timeout_ms) : 1;
     for (;;) {
         if (!script_.empty() && script_.front().is_key) {
             // Keys go into the BIOS buffer as far as it has room; the rest
@@ -48,12 +55,15 @@ bool ScriptedConsole::wait_input(int timeout_ms) {
                 script_.pop_front();
                 continue;
             }
-            uint64_t step = timeout_ms > 0 ? static_cast<uint64_t>(timeout_ms) : 1;
-            if (step > s.wait_ms) step = s.wait_ms;
+            uint64_t step = budget < s.wait_ms ? budget : s.wait_ms;
             now_ += step;
+            budget -= step;
             s.wait_ms -= step;
             if (s.wait_ms == 0) script_.pop_front();
-            return false;
+            // The program runs once a pause is over, so that the next
+            // command sees what it did with the time.
+            if (budget == 0 || script_.empty() || !script_.front().is_key) return false;
+            continue;
         }
         if (!on_idle || !on_idle(*this)) stop_program(input_ended_status);
     }

@@ -29,7 +29,8 @@ public:
     // Lets ms of the virtual clock pass while the program waits or polls:
     // while it polls the keyboard, time passes in the steps it waits for
     // (so a blinking mark is seen to blink); while it waits for a key, the
-    // whole pause passes at once.
+    // whole pause passes at once. A key queued after a pause arrives as the
+    // pause ends, in the middle of a poll's wait if need be.
     void wait(uint64_t ms);
     bool script_empty() const { return script_.empty(); }
     void clear_script() { script_.clear(); }
@@ -53,12 +54,13 @@ public:
     const std::string& stdout_text() const { return stdout_; }
     void clear_stdout() { stdout_.clear(); }
     uint64_t presents() const { return presents_; }
+    Adapter presented_adapter() const { return presented_adapter_; }  // at the last present
     uint64_t clock_ms() const { return now_; }
     void advance_clock(uint64_t ms) { now_ += ms; }
 
     // --- Console ---------------------------------------------------------
     ScreenSize screen_size() override { return size_; }
-    void present(const uint8_t* cells, uint16_t rows, uint16_t columns) override;
+    void present(const uint8_t* cells, uint16_t rows, uint16_t columns, Adapter adapter) override;
     bool wait_input(int timeout_ms) override;
     uint64_t now_ms() override { return now_; }
     void write_stdout(const char* text, size_t length) override;
@@ -73,7 +75,8 @@ private:
     std::deque<Step> script_;
     std::string stdout_;
     uint64_t now_ = 0;
-    uint64_t presents_ = 0;  // a polling prompt presents every few milliseconds: never wraps
+    uint64_t presents_ = 0;  // at most one a poll, a few a second: never wraps
+    Adapter presented_adapter_ = Adapter::colour;
 };
 
 }  // namespace pc

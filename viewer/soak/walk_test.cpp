@@ -66,6 +66,20 @@ const char* const no_string = "There is no current search string";
 const char* const search_prompt = "Enter string to search for: ";
 const char* const save_prompt = "Enter filename to save to: ";
 
+const char* key_name(uint16_t code) {
+    switch (code) {
+    case k_esc: return "Esc";
+    case k_enter: return "Enter";
+    case k_home: return "Home";
+    case k_up: return "Up";
+    case k_pgup: return "PgUp";
+    case k_end: return "End";
+    case k_down: return "Down";
+    case k_pgdn: return "PgDn";
+    default: return "a key";
+    }
+}
+
 size_t heap_in_use() {
 #ifdef SOAK_ASAN
     return __sanitizer_get_current_allocated_bytes();
@@ -99,6 +113,11 @@ public:
     Walk(const fs::path& dir, uint16_t rows, uint64_t seed, long keys)
         : dir_(dir), rows_(rows), visible_(uint16_t(rows - 4)), rng_(seed), keys_left_(keys),
           sample_step_(std::max(1000L, keys / 20)) {}
+    // A walk of the given keys in this order, checked the same way.
+    Walk(const fs::path& dir, uint16_t rows, std::deque<uint16_t> script)
+        : Walk(dir, rows, 0, long(script.size())) {
+        script_ = std::move(script);
+    }
 
     // Called whenever the viewer waits for input with nothing queued: checks
     // what the last key did, then queues the next one.
@@ -202,11 +221,16 @@ private:
     }
 
     void plan() {
-        uint32_t r = below(1000);
         auto one = [&](uint16_t code, const char* name) {
             queued_.push_back(code);
             last_action_ = name;
         };
+        if (!script_.empty()) {
+            uint16_t code = script_.front();
+            script_.pop_front();
+            return one(code, key_name(code));
+        }
+        uint32_t r = below(1000);
         // A message or the help screen takes any key; the next action
         // starts after it.
         if (pending_ == Pending::message || pending_ == Pending::help)
@@ -276,7 +300,6 @@ private:
         case k_home: v = View{}; break;
         case k_end: v = View{model().end_top(visible_), 4}; break;
         }
-        may_jump_back_ = mode_ == Mode::detail && (code == k_up || code == k_pgup);
     }
 
     void run_search(const std::string& p) {
@@ -306,7 +329,6 @@ private:
     }
 
     void apply(uint16_t code) {
-        may_jump_back_ = false;
         search_first_ = search_last_ = npos;
         switch (pending_) {
         case Pending::message:
@@ -447,12 +469,6 @@ private:
                 for (size_t i = search_first_; i <= search_last_ && found == npos; ++i)
                     if (band_matches(c, i)) found = i;
                 if (found != npos) ++counts_["matches in one form only"];
-            } else if (may_jump_back_) {
-                // Moving up past the loaded pages finds the former top line
-                // again by its text: the first of several equal rows is taken.
-                for (size_t i = v.top; i-- > 0 && v.top - i <= 800 && found == npos;)
-                    if (band_matches(c, i)) found = i;
-                if (found != npos) ++counts_["reloads onto an earlier equal row"];
             }
             if (found == npos) return fail("the band is not the file's lines from line " + std::to_string(v.top) + band_dump(c, v.top));
             v.top = found;
@@ -485,9 +501,8 @@ private:
     Pending pending_ = Pending::none;
     View ref_, detail_;
     std::string ref_search_, detail_search_, typed_, message_;
-    bool may_jump_back_ = false;
     size_t search_first_ = npos, search_last_ = npos;
-    std::deque<uint16_t> queued_;
+    std::deque<uint16_t> queued_, script_;
     std::vector<size_t> samples_;
     std::vector<long> rss_samples_;
     std::map<std::string, long> counts_;
@@ -571,6 +586,91 @@ TEST(Soak, ARandomWalkKeepsTheListsInStepWithTheFiles) {
         // leak over 100,000 keys would be far more than that.
         for (size_t h : heap) EXPECT_LE(h, heap.front() + 128 * 1024) << "the heap grew during the walk";
     }
+    fs::remove_all(dir);
+}
+
+// A list file built to trip the detail listing's backward reload: a topic
+// of 500 short lines, so that the 10000 bytes before a page start hold more
+// lines than the page's 395 rows, and runs of identical lines (a repeated
+// register line, runs of empty lines) between lines that tell the runs apart,
+// so that a reload that took the first equal row would land in another run.
+std::string short_and_repeated_list() {
+    std::string t = "Interrupt List fixture of short and repeated lines\r\n\r\n";
+    auto topic = [&](int n, const std::string& body) {
+        char header[64];
+        std::snprintf(header, sizeof header, "--------D-21%02X--------------------------\r\n", n & 0xFF);
+        t += header;
+        t += "INT 21 - FIXTURE - TOPIC " + std::to_string(n) + "\r\n" + body;
+    };
+    auto ordinary = [](int n) {
+        std::string body;
+        for (int i = 0; i < 12; ++i)
+            body += "\tline " + std::to_string(i) + " of an ordinary topic number " + std::to_string(n) + "\r\n";
+        return body;
+    };
+    int n = 0;
+    for (; n < 40; ++n) topic(n, ordinary(n));
+    std::string shorts;
+    for (int i = 0; i < 500; ++i) shorts += "go on " + std::to_string(i) + "\r\n";
+    topic(n++, shorts);
+    for (; n < 60; ++n) topic(n, ordinary(n));
+    std::string runs;
+    for (int b = 0; b < 80; ++b) {
+        for (int i = 0; i < 8; ++i) runs += "\tCF set on error, AX = error code (see the table below)\r\n";
+        runs += "block " + std::to_string(b) + " of the runs of identical lines\r\n";
+        for (int i = 0; i < 2; ++i) runs += "\r\n";
+        runs += "after the empty lines of block " + std::to_string(b) + "\r\n";
+    }
+    topic(n++, runs);
+    for (; n < 120; ++n) topic(n, ordinary(n));
+    return t;
+}
+
+// Opens the first topic of the fixture, goes to the end of the list file
+// and, one key at a time, up to its first line and down to its last again,
+// then the same by pages: after every key the band must be the file's lines
+// in order from the line the key must bring to the top.
+TEST(Soak, EndToTheTopAndBackOverShortAndRepeatedLines) {
+    fs::path dir = fs::temp_directory_path() / ("vektab-soak-lines-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string list = short_and_repeated_list();
+    {
+        std::ofstream(dir / "INTERRUP.LST", std::ios::binary) << list;
+    }
+    const size_t lines = soak::list_model(list).lines();
+    ASSERT_GT(lines, 2000u);
+    std::deque<uint16_t> script = {k_enter, k_end};
+    script.insert(script.end(), lines + 3, k_up);
+    script.insert(script.end(), lines + 3, k_down);
+    script.push_back(k_end);
+    script.insert(script.end(), lines / 21 + 3, k_pgup);
+    script.insert(script.end(), lines / 21 + 3, k_pgdn);
+    script.push_back(k_home);
+    script.push_back(k_end);
+    for (int i = 0; i < 30; ++i) {
+        script.insert(script.end(), 40, k_up);
+        script.push_back(k_pgup);
+    }
+
+    pc::ScriptedConsole console({25, 80, true});
+    Walk walk(dir, 25, script);
+    console.on_idle = [&](pc::ScriptedConsole& c) { return walk.idle(c); };
+    pc::MachineOptions options;
+    options.program_path = pc::host_to_dos_path((dir / "VEKTAB.EXE").string());
+    int status = pc::run_program(console, options);
+    EXPECT_FALSE(walk.failed()) << walk.failure();
+    EXPECT_EQ(walk.keys_sent(), long(script.size()));
+    EXPECT_EQ(status, 0) << console.stdout_text();
+
+    // And a random walk over the same list.
+    pc::ScriptedConsole again({25, 80, true});
+    Walk random(dir, 25, 7, 20000);
+    again.on_idle = [&](pc::ScriptedConsole& c) { return random.idle(c); };
+    status = pc::run_program(again, options);
+    EXPECT_FALSE(random.failed()) << random.failure();
+    EXPECT_EQ(random.keys_sent(), 20000);
+    EXPECT_EQ(status, 0) << again.stdout_text();
     fs::remove_all(dir);
 }
 

@@ -138,6 +138,57 @@ TEST_F(Configuration, ListDirectory) {
     }
 }
 
+TEST_F(Configuration, ListDirectoryValuesAroundTheLengthOfOneRead) {
+    // A read takes 79 characters. The default file's form is "LIST_DIR" and
+    // blanks to column 13, "= ", the value, and " ; path to Interrupt List
+    // files". A value is taken whenever the read holds all of it; only one
+    // that the read cut short is ignored (the directory in force stays).
+    auto dir_of = [](size_t length) {  // "\" + letters + "\", `length` characters
+        std::string d = "\\" + std::string(length - 2, 'd') + "\\";
+        for (size_t i = 10; i + 2 < d.size(); i += 10) d[i] = '\\';
+        return d;
+    };
+    auto lower = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    const std::string form = "LIST_DIR     = ";  // 15 characters
+    const std::string comment = " ; path to Interrupt List files";
+    const std::string kept = "\\TOOLS\\";
+    struct {
+        std::string line;
+        std::string drive, dir;  // what the list directory is after it
+        uint8_t logo;            // 0x21 when the reading went on past it
+    } cases[] = {
+        // The default file's form, with its comment; values with a drive.
+        // 62: the read holds the ';'; the comment's words come back as a
+        // line without '=', which ends the reading.
+        {form + "C:" + dir_of(60) + comment, "c:", dir_of(60), 0x13},
+        {form + "C:" + dir_of(61) + comment, "c:", dir_of(61), 0x21},  // 63: it ends on the blank
+        {form + "C:" + dir_of(62) + comment, "c:", dir_of(62), 0x21},  // 64: it ends on the value
+        {form + dir_of(64) + comment, "", dir_of(64), 0x21},           // 64 without a drive
+        // 65: cut by the read; its last character comes back as a line
+        // without '=', which ends the reading.
+        {form + "C:" + dir_of(63) + comment, "C:", kept, 0x13},
+        // No comment: the line ends at the read's end, or goes on past it.
+        {form + "C:" + dir_of(62), "c:", dir_of(62), 0x21},            // 79 characters
+        {form + "C:" + dir_of(62) + "   \t  ", "c:", dir_of(62), 0x21},  // and blanks after them
+        {"LIST_DIR=C:" + dir_of(68), "c:", dir_of(68), 0x21},          // 79 characters
+        {"LIST_DIR=C:" + dir_of(69), "C:", kept, 0x13},                // 80: cut
+        {"list_dir=d:" + dir_of(63), "d:", dir_of(63), 0x21},          // the longest the settings hold
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line + " (" + std::to_string(c.line.size()) + " characters)");
+        std::strcpy(list_drive, "C:");
+        std::strcpy(list_dir, kept.c_str());
+        colours = built_in_colours;
+        parse(c.line + "\r\nlogo = 0x21\r\n");
+        EXPECT_STREQ(list_drive, c.drive.c_str());
+        EXPECT_STREQ(list_dir, (c.dir == kept ? kept : lower(c.dir)).c_str());
+        EXPECT_EQ(colours.logo, c.logo);
+    }
+}
+
 TEST_F(Configuration, ALineWithoutEqualsEndsTheReading) {
     struct {
         std::string text;

@@ -219,6 +219,69 @@ TEST_F(SaveTopic, ANameThatCannotBeCreatedIsShownInUpperCase) {
     EXPECT_FALSE(exists("nodir"));
 }
 
+TEST_F(SaveTopic, NeverOverAFileTheViewerUses) {
+    const std::string list = topic("A-20----", "20 - X", 1);
+    list_and_index("INTERRUP.LST", list, {" 00000000  20 -- -- A> - X"});
+    const std::string index = read_file("interrup.idx");
+    std::filesystem::create_directories(dir_ / "prog");
+    std::filesystem::create_directories(dir_ / "sub");
+    write_file("prog/VEKTAB.INI", "main_text = 0x1F\r\n");
+    write_file("sub/INTERRUP.LST", "another list\r\n");
+    write_file("other.txt", "old\r\n");
+    std::filesystem::create_symlink(host("INTERRUP.LST"), host("alias.txt"));
+    std::snprintf(program_drive, sizeof program_drive, "%s", list_drive);
+    std::strcpy(program_dir, (std::string(list_dir) + "prog\\").c_str());
+    std::string lower = dos_dir(), slashes = dos_dir();
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : slashes) c = c == '\\' ? '/' : c;
+    struct {
+        std::string name;
+        const char* own;  // the viewer's file it names, or nullptr
+    } cases[] = {
+        {dos("INTERRUP.LST"), "INTERRUP.LST"},
+        {lower + "interrup.lst", "INTERRUP.LST"},
+        {slashes + "Interrup.Lst", "INTERRUP.LST"},
+        {dos_dir() + ".\\sub\\..\\INTERRUP.LST", "INTERRUP.LST"},
+        {dos("alias.txt"), "INTERRUP.LST"},
+        {dos("interrup.idx"), "INTERRUP.IDX"},
+        {lower + "INTERRUP.IDX", "INTERRUP.IDX"},
+        {dos("INTERRUP.A"), "INTERRUP.A"},  // part files, there or not
+        {lower + "interrup.q", "INTERRUP.Q"},
+        {dos("prog\\vektab.ini"), "VEKTAB.INI"},
+        {slashes + "prog/VEKTAB.INI", "VEKTAB.INI"},
+        {dos("sub\\INTERRUP.LST"), nullptr},  // another directory's list
+        {dos("other.txt"), nullptr},           // any other file is replaced
+        {dos("interrup.ab"), nullptr},
+        {dos("vektab.ini"), nullptr},  // not beside the program
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string shown;
+        console().on_idle = [&](pc::ScriptedConsole& con) {
+            shown = con.row(2);
+            con.key(key::enter);
+            return true;
+        };
+        save(c.name.c_str());
+        console().on_idle = nullptr;
+        if (c.own) {
+            const std::string want = "cannot save over " + std::string(c.own) + ": the viewer uses it";
+            EXPECT_EQ(shown.substr(0, want.size()), want);
+        } else {
+            EXPECT_EQ(shown, "");
+            std::string file = c.name.substr(dos_dir().size());
+            for (char& ch : file) ch = ch == '\\' ? '/' : ch;
+            EXPECT_EQ(read_file(file).substr(0, 8), "--------");
+            std::filesystem::remove(host(file));
+        }
+        EXPECT_EQ(row(2), ref_header_text);
+        EXPECT_EQ(read_file("INTERRUP.LST"), list);
+        EXPECT_EQ(read_file("interrup.idx"), index);
+        EXPECT_EQ(read_file("prog/VEKTAB.INI"), "main_text = 0x1F\r\n");
+        EXPECT_FALSE(exists("INTERRUP.A") || exists("interrup.a") || exists("interrup.q"));
+    }
+}
+
 TEST_F(SaveTopic, AnOffsetPastTheEndOfTheFileSavesNothing) {
     list_and_index("INTERRUP.LST", topic("A-20----", "20 - X", 1), {" 0000FFFF  20 -- -- A> - X"});
     save(dos("empty.txt").c_str());

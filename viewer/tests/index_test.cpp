@@ -101,7 +101,7 @@ TEST_F(IndexBuild, SingleListGivesBlankPartLettersAndExactBytes) {
     (void)second;
     EXPECT_EQ(read_file("interrup.idx"), expected);
     EXPECT_EQ(console().stdout_text(), prelude() + "reading INTERRUP.LST:  ");
-    EXPECT_FALSE(exists("interrup.$$$"));
+    EXPECT_EQ(file_names(), (std::vector<std::string>{"INTERRUP.A", "INTERRUP.LST", "interrup.idx"}));
 }
 
 TEST_F(IndexBuild, PartFilesStopAtTheFirstMissingLetter) {
@@ -143,8 +143,7 @@ TEST_F(IndexBuild, WithoutAnyListFileEndsWithError2AndLeavesNoIndex) {
     EXPECT_EQ(console().stdout_text(),
               prelude() + "reading INTERRUP.x sections: \n" + a_path +
                   ": Unable to open INTERRUP.A for reading\nYou may need to set LIST_DIR in VEKTAB.INI\n");
-    EXPECT_FALSE(exists("interrup.idx"));
-    EXPECT_FALSE(exists("interrup.$$$"));
+    EXPECT_EQ(file_names(), std::vector<std::string>{});
 }
 
 TEST_F(IndexBuild, AnIndexThatCannotBeCreatedIsError4) {
@@ -177,16 +176,28 @@ TEST_F(IndexBuild, AFullDiskEndsWithError4AndLeavesNoIndex) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 4);
-    EXPECT_FALSE(exists("interrup.idx"));
-    EXPECT_FALSE(exists("interrup.$$$"));
+    EXPECT_EQ(file_names(), std::vector<std::string>{"INTERRUP.A"});
 }
 
-TEST_F(IndexBuild, ReplacesALeftoverTemporaryFile) {
-    write_file("interrup.$$$", "half an index from a build that was broken off\r\n");
+TEST_F(IndexBuild, WritesThroughNoLinkAndLeavesOtherFilesAlone) {
+    // A link under the name the index was once written under, and links by
+    // names like the layer's own, to a file of the user's, and a file of
+    // another start's build: the build writes none of them.
+    write_file("victim", "the user's file\r\n");
+    std::filesystem::create_symlink(host("victim"), host("interrup.$$$"));
+    write_file("1A2B3C4D", "another start's build, still running\r\n");
+    for (const char* name : {"00000000", "FFFFFFFF", "12345678"})
+        std::filesystem::create_symlink(host("victim"), host(name));
     write_file("INTERRUP.LST", header("A-00----") + "INT 00 - only\r\n");
     EXPECT_EQ(build(), -1);
     EXPECT_EQ(read_file("interrup.idx"), " 00000000  00 -- -- A> only\r\n");
-    EXPECT_FALSE(exists("interrup.$$$"));
+    EXPECT_EQ(read_file("1A2B3C4D"), "another start's build, still running\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(host("interrup.$$$")));
+    EXPECT_EQ(read_file("victim"), "the user's file\r\n");
+    // Nothing of the build is left beside the index.
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_)) ++files;
+    EXPECT_EQ(files, 8u);
 }
 
 }  // namespace

@@ -235,13 +235,83 @@ TEST_F(ListWindow, LineUpReloadsFromTenThousandBytesBack) {
     }
 }
 
-TEST_F(ListWindow, BackwardReloadFindsTheDetailRowByItsText) {
+TEST_F(ListWindow, BackwardReloadFindsTheFormerTopLine) {
     write_file("list", numbered_lines(2000, 40));  // 42 bytes a line
     open_window(detail_window, "list", 500 * 42);
     window_redraw(detail_window);
     window_line_up(detail_window);
     EXPECT_EQ(shown(0), detail_label(499));
     EXPECT_EQ(detail_window.page_start[0], (500 * 42 - 10000 + 41) / 42 * 42);
+}
+
+// Where the line at the top of the band starts in the file.
+int32_t top_offset(const list_window& w) {
+    return w.page_start[w.top_page] + w.row_offset[w.top_page][w.top_row];
+}
+
+TEST_F(ListWindow, BackwardReloadOverMoreShortLinesThanAPageHolds) {
+    // 500 short lines (9 bytes each) before the page start: the 10000 bytes
+    // back hold more lines than the page's 395 rows. Both windows, and the
+    // reload from offset 0 as well as from a line start after it.
+    std::string shorts;
+    for (int i = 0; i < 500; ++i) shorts += "go on " + std::to_string(100 + i) + "\r\n";
+    struct {
+        const char* name;
+        list_window* w;
+        std::string before;
+    } cases[] = {
+        {"detail, from offset 0", &detail_window, ""},
+        {"detail, from a line start", &detail_window, numbered_lines(300, 40)},
+        {"reference, from a line start", &ref_window, numbered_lines(300, 40)},
+    };
+    for (const auto& c : cases) {
+        const std::string file = c.before + shorts + numbered_lines(800, 40);
+        write_file("f", file);
+        const int32_t start = static_cast<int32_t>(c.before.size() + shorts.size());
+        open_window(*c.w, "f", start);
+        cursor_row = first_list_row;
+        window_redraw(*c.w);
+        // Up line by line over the 500 short lines: each step brings the line
+        // before, by its place in the file.
+        int32_t expect = start;
+        for (int k = 0; k < 520 && expect > 0; ++k) {
+            window_line_up(*c.w);
+            expect = static_cast<int32_t>(file.rfind('\n', static_cast<size_t>(expect) - 2) + 1);
+            ASSERT_EQ(top_offset(*c.w), expect) << c.name << ", key " << k;
+            ASSERT_EQ(std::string(window_row(*c.w, c.w->top_page, c.w->top_row), 9),
+                      file.substr(static_cast<size_t>(expect), 9))
+                << c.name << ", key " << k;
+        }
+        dos::fclose(c.w->file);
+    }
+}
+
+TEST_F(ListWindow, BackwardReloadNeverJumpsToAnEarlierEqualLine) {
+    // Blocks of one line repeated eight times: the line before the page
+    // start reads like dozens of lines before it.
+    std::string file;
+    for (int b = 0; b < 200; ++b) {
+        for (int i = 0; i < 8; ++i) file += "\tCF set on error, AX = error code (see the table below)\r\n";
+        file += "block " + std::to_string(1000 + b) + "\r\n\r\n\r\n";
+    }
+    write_file("f", file);
+    // A page start on each line of one block, and on its empty lines.
+    const int32_t block = static_cast<int32_t>(file.find("block 1150"));
+    int32_t first = block;
+    for (int i = 0; i < 8; ++i) first = static_cast<int32_t>(file.rfind('\n', static_cast<size_t>(first) - 2) + 1);
+    for (int32_t start = first; start < block + 16; start = static_cast<int32_t>(file.find('\n', start) + 1)) {
+        open_window(detail_window, "f", start);
+        cursor_row = first_list_row;
+        ASSERT_EQ(exit_status([] { window_line_up(detail_window); }), -1) << console().stdout_text();
+        EXPECT_EQ(top_offset(detail_window), static_cast<int32_t>(file.rfind('\n', static_cast<size_t>(start) - 2) + 1))
+            << "page start " << start;
+        // Up a page and down a page again: the same line on top.
+        window_page_up(detail_window);
+        window_page_down(detail_window);
+        EXPECT_EQ(top_offset(detail_window), static_cast<int32_t>(file.rfind('\n', static_cast<size_t>(start) - 2) + 1))
+            << "page start " << start;
+        dos::fclose(detail_window.file);
+    }
 }
 
 TEST_F(ListWindow, ReloadThatCannotFindItsLineIsError7) {

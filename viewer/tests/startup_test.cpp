@@ -1,5 +1,8 @@
 // The whole program on the emulated PC: start-up, the first build of the
 // index, the reference list's keys and the way out.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -77,6 +80,61 @@ TEST_F(Program, FirstStartBuildsTheIndexThenShowsTheList) {
     EXPECT_EQ(run({key::down}), 0);
     EXPECT_EQ(console().stdout_text(), std::string(farewell_text) + "\n");
     EXPECT_EQ(shot.attrs[5].substr(0, 4), "3131");
+}
+
+// Dates a fixture file `seconds` after (or before) the date of another.
+void date_against(const std::string& file, const std::string& other, int seconds) {
+    struct stat st;
+    ASSERT_EQ(::stat(other.c_str(), &st), 0);
+    struct timespec times[2] = {{st.st_mtime + seconds, 0}, {st.st_mtime + seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+TEST_F(Program, AListFileNewerThanTheIndexHasItBuiltAgain) {
+    const std::string built = std::string(title_line) + "\nBuilding index file";
+    struct {
+        const char* what;
+        std::vector<std::string> first;  // the list files of the first build
+        std::string changed;             // the file then written anew
+        int seconds;                     // its date against the index's
+        bool again;                      // the next start builds the index again
+    } cases[] = {
+        {"the single file, newer", {"INTERRUP.LST"}, "INTERRUP.LST", 10, true},
+        {"the single file, two seconds newer", {"INTERRUP.LST"}, "INTERRUP.LST", 2, true},
+        // DOS keeps dates to two seconds: a file of the same date is not
+        // newer (the index carries the date its build began).
+        {"the single file, the same date", {"INTERRUP.LST"}, "INTERRUP.LST", 0, false},
+        {"the single file, older", {"INTERRUP.LST"}, "INTERRUP.LST", -60, false},
+        {"a later part file, newer", {"INTERRUP.A", "INTERRUP.B", "INTERRUP.C"}, "INTERRUP.B", 4, true},
+        {"a single file beside the parts, newer", {"INTERRUP.A", "INTERRUP.B"}, "INTERRUP.LST", 30, true},
+        {"a part past the missing letter, newer", {"INTERRUP.A"}, "INTERRUP.C", 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove(e.path());
+        int first = 0;
+        for (const std::string& name : c.first) {
+            write_file(name, list_of(5, first));
+            first += 5;
+        }
+        ASSERT_EQ(run({}), 0);
+        ASSERT_EQ(console().stdout_text().rfind(built, 0), 0u);
+        // The index and its list files a while ago, then a new release
+        // (other topics) dated against the index.
+        const std::string index = host("interrup.idx");
+        date_against(index, index, -1000);
+        for (const std::string& name : c.first) date_against(host(name), index, -100);
+        write_file(c.changed, list_of(5, 100));
+        date_against(host(c.changed), index, c.seconds);
+        ASSERT_EQ(run({}), 0);
+        EXPECT_EQ(console().stdout_text().rfind(built, 0) == 0, c.again) << console().stdout_text();
+        if (c.again) {
+            EXPECT_NE(read_file("interrup.idx").find("TOPIC NUMBER 100"), std::string::npos);
+            // Built once, the index is not built at the start after.
+            ASSERT_EQ(run({}), 0);
+            EXPECT_EQ(console().stdout_text(), std::string(farewell_text) + "\n");
+        }
+    }
 }
 
 TEST_F(Program, EscClearsTheScreenInTheColourFoundAtStart) {

@@ -1,5 +1,7 @@
 #include "viewer/tests/support.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -52,6 +54,13 @@ std::string ViewerTest::read_file(const std::string& name) const {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::vector<std::string> ViewerTest::file_names() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void ViewerTest::use_fixture_as_list_dir() {

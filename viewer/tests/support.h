@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "viewer/pc/machine.h"
 #include "viewer/pc/scripted_console.h"
@@ -32,6 +33,8 @@ protected:
     void write_file(const std::string& name, const std::string& bytes) const;
     std::string read_file(const std::string& name) const;
     bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+    // The names in the fixture directory, sorted: what a routine left there.
+    std::vector<std::string> file_names() const;
 
     // Sets list_drive and list_dir to the fixture directory.
     void use_fixture_as_list_dir();

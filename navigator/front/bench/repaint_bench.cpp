@@ -21,6 +21,7 @@
 
 #include "drive_session.h"
 #include "headless_desktop.h"
+#include "host/command_line.h"
 #include "inspect.h"
 #include "nonclient.h"
 #include "program_args.h"
@@ -77,14 +78,20 @@ void ScreenFigures(win::ScreenDesktop& screen, win::Window& w, int runs, const s
 }  // namespace
 
 int main(int argc, char** argv) {
-    int screen_w = 0, screen_h = 0;
+    // --desktop[=WxH] first, as zepko takes it.
+    int screen_w = front::kDesktopScreenWidth, screen_h = front::kDesktopScreenHeight;
     std::string error;
-    const bool on_screen = argc > 1 && front::ParseDesktopOption(argv[1], screen_w, screen_h, error);
+    host::CommandLine line;
+    bool ok = host::parse_command_line(std::vector<std::string>(argv + 1, argv + argc), {{"--desktop", true, true}},
+                                       line, error);
+    const bool on_screen = ok && !line.options.empty();
+    if (on_screen && !line.options[0].second.empty())
+        ok = front::ParseScreenSize("--desktop", line.options[0].second, screen_w, screen_h, error);
     if (on_screen) {
         --argc;
         ++argv;
     }
-    if (argc < 3 || !error.empty()) {
+    if (argc < 3 || !ok) {
         std::fprintf(stderr, "usage: %s [--desktop[=WxH]] PATH-TO-zepko LIST [REPAINTS]\n", argv[0]);
         return 64;
     }

@@ -7,9 +7,17 @@
 //   b        blink a mark at row 3 column 0 every 300 ms until a key comes
 //   o        three lines of standard output
 //   x        a fatal message and exit status 5
+//   c        control bytes (a title sequence, a colour change, a reset) on row 4
+//   y        the same control bytes on standard output, then exit status 6
+//   m        ask the host for 1 GiB (under a ulimit: the host out of memory)
+//   t        std::terminate, as a fault inside the machine would
+//   e        an exception that nobody catches
 //   Esc      clear the screen, a farewell line at row 0 column 2, status 0
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <stdexcept>
 
 #include "bios.h"
 #include "dos.h"
@@ -25,6 +33,10 @@ void put(uint16_t row, uint16_t col, uint8_t attr, const char* text) {
         pc::poke_word(seg, static_cast<uint16_t>((row * cols + col + i) * 2),
                       static_cast<uint16_t>(attr << 8 | static_cast<uint8_t>(text[i])));
 }
+
+// Bytes that a terminal would take as controls: a window title, a colour,
+// a C1 CSI that clears the screen, a full reset.
+const char controls[] = "[\x1b]0;owned\x07|\x1b[31mred|\x9b" "2J|\x1b" "c|\x0e\x7f]";
 
 uint16_t get_key() {
     pc::Registers r;
@@ -82,6 +94,20 @@ int dos_main(int argc, char** argv) {
         } else if ((k & 0xFF) == 'o') {
             dos::printf("line one\nline two\n");
             dos::puts_stdout("line three\n");
+        } else if ((k & 0xFF) == 'c') {
+            put(4, 0, 0x07, controls);
+        } else if ((k & 0xFF) == 'y') {
+            dos::puts_stdout(controls);
+            dos::puts_stdout("\n");
+            dos::exit(6);
+        } else if ((k & 0xFF) == 'm') {
+            std::unique_ptr<char[]> block(new char[size_t{1} << 30]);  // not touched
+            block[0] = 1;
+            put(4, 0, 0x07, "allocated");
+        } else if ((k & 0xFF) == 't') {
+            std::terminate();
+        } else if ((k & 0xFF) == 'e') {
+            throw std::runtime_error("a fault of the demo");
         } else if ((k & 0xFF) == 'x') {
             dos::printf("\n%s: %s\n", "demo", "Invalid data format");
             dos::exit(5);

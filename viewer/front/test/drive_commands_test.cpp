@@ -26,6 +26,7 @@ TEST(KeyNames, NamesGiveBiosCodes) {
         {"Ctrl+F2", 0x5F00}, {"Alt+F4", 0x6B00},  {"Shift+Tab", 0x0F00}, {"Ctrl+Left", 0x7300},
         {"S", 0x1F53},       {"s", 0x1F73},       {"1", 0x0231},         {"+", 0x0D2B},
         {"0x1F53", 0x1F53},  {"0xabcd", 0xABCD},  {"\xc3\xa9", 0x0082},  // e acute: CP437 82h
+        {"Alt+Up", 0x9800},  {"Alt+Esc", 0x0100}, {"alt+[", 0x1A00},     {"Alt+Home", 0x9700},
     };
     for (const auto& c : cases) {
         auto code = front::key_by_name(c.name);
@@ -69,6 +70,26 @@ TEST_F(Commands, BadCommandsAnswerAnErrorAndQueueNothing) {
     EXPECT_TRUE(console.script_empty());
     EXPECT_EQ(reader.run(""), "");
     EXPECT_EQ(reader.run("   \r"), "");
+}
+
+TEST_F(Commands, AnswersAreUtf8WhateverTheBytesOfTheCommand) {
+    // Bytes that are not UTF-8 are quoted as U+FFFD (EF BF BD), one for each
+    // run that could have begun a character.
+    struct Case {
+        std::string line;
+        std::string answer;
+    } cases[] = {
+        {"fly \xff", "{\"error\": \"unknown command: fly \xef\xbf\xbd\"}"},
+        {"\xc3\xa9t\xc3", "{\"error\": \"unknown command: \xc3\xa9t\xef\xbf\xbd\"}"},
+        {"x\xe2\x96y", "{\"error\": \"unknown command: x\xef\xbf\xbdy\"}"},
+        {"x\xed\xa0\x80", "{\"error\": \"unknown command: x\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\"}"},
+        {"key Down \xc0\xaf", "{\"error\": \"unknown key: \xef\xbf\xbd\xef\xbf\xbd\"}"},
+        {"key \x1b[A", "{\"error\": \"unknown key: \\u001b[A\"}"},
+        {"a\"b\\", "{\"error\": \"unknown command: a\\\"b\\\\\"}"},
+        {"type \xc0\x81", "{\"error\": \"text has characters outside code page 437\"}"},  // an overlong 'A'
+    };
+    for (const auto& c : cases) EXPECT_EQ(reader.run(c.line), c.answer) << c.line;
+    EXPECT_TRUE(console.script_empty());
 }
 
 TEST_F(Commands, WaitLetsVirtualTimePass) {

@@ -52,4 +52,35 @@ status=0
 out=$(printf 'key a\n' | "$drive") || status=$?
 expect_line '{"exit": 124}'
 [ "$status" = 124 ] || fail "exit status $status at the end of input, wanted 124"
+
+# A command line of 2 MiB is answered with an error and skipped, and the
+# next command works; bytes that are not UTF-8 are quoted as U+FFFD.
+out=$({ head -c 2097152 /dev/zero | tr '\0' k; printf '\nfly \377\nscreen\nkey Esc\n'; } | "$drive" --rows 5) || true
+expect_line '{"error": "command longer than 1048576 bytes: skipped"}'
+expect_line '{"error": "unknown command: fly �"}'
+grep -q '^{"rows": \["DEMO' <<<"$out" || fail "no screen after the long line"
+expect_line '{"exit": 0}'
+
+# However long a line, the driver holds no more of it than the bound: a
+# line of 200 MB, then the peak of its memory while it still runs.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkfifo "$work/in"
+"$drive" --rows 5 <"$work/in" >"$work/out" &
+pid=$!
+exec 3>"$work/in"
+head -c 200000000 /dev/zero | tr '\0' k >&3
+printf '\nscreen\n' >&3
+for _ in $(seq 100); do
+    grep -q '^{"rows"' "$work/out" && break
+    sleep 0.1
+done
+peak_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+printf 'key Esc\n' >&3
+exec 3>&-
+wait "$pid" || true
+out=$(cat "$work/out")
+expect_line '{"error": "command longer than 1048576 bytes: skipped"}'
+expect_line '{"exit": 0}'
+[ "$peak_kb" -lt 65536 ] || fail "the driver's memory reached $peak_kb kB on a long line"
 echo PASS

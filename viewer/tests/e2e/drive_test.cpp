@@ -217,6 +217,37 @@ TEST_F(Drive, MonochromeAndTallScreens) {
     EXPECT_NE(rows[49].find('>'), std::string::npos) << rows[49];
 }
 
+// A VEKTAB.INI written on one screen and used on the other: the PC has both
+// adapters and shows the one the viewer draws on, so the viewer is seen
+// either way, with its prompt blinking and its farewell after Esc.
+TEST_F(Drive, ASettingsFileOfTheOtherAdapterStillShowsTheViewer) {
+    make_list("--topics 200 --parts 1 --seed 4 --no-parts");
+    struct Case {
+        const char* written_with;  // the screen of the first start
+        const char* used_with;     // the screen of the next one
+        const char* segment;
+    } cases[] = {{"--mode 7", "--mode 3", "0xB000"}, {"--mode 3", "--mode 7", "0xB800"}};
+    for (const auto& c : cases) {
+        std::error_code ignored;
+        fs::remove(dir / "vektab.INI", ignored);
+        ASSERT_EQ(run({"key Esc"}, c.written_with).exit, 0);
+        ASSERT_NE(read("vektab.INI").find(std::string("VIDEO_SEG    = ") + c.segment), std::string::npos);
+        session s = run({"screen", "key F2", "screen", "wait 301", "screen", "key Esc", "key Esc"}, c.used_with);
+        EXPECT_EQ(s.exit, 0) << c.used_with;
+        auto screens = s.screens();
+        ASSERT_EQ(screens.size(), 3u) << c.used_with;
+        std::vector<std::string> rows = screen_rows(screens[0]);
+        ASSERT_EQ(rows.size(), 25u);
+        EXPECT_EQ(rows[2].rfind("INT AH AL", 0), 0u) << c.used_with << ": " << rows[2];
+        EXPECT_NE(rows[4].find('>'), std::string::npos) << c.used_with << ": " << rows[4];
+        // The prompt's mark shows, then blinks off, on the adapter shown.
+        const std::string prompt = "Enter string to search for: ", mark = "\xe2\x96\xa0";
+        EXPECT_EQ(screen_rows(screens[1])[2].rfind(prompt + mark, 0), 0u) << c.used_with;
+        EXPECT_EQ(screen_rows(screens[2])[2].rfind(prompt + " ", 0), 0u) << c.used_with;
+        EXPECT_NE(s.stdout_text.find("Thank you for using VEKTAB version 1.6 !!\n"), std::string::npos);
+    }
+}
+
 TEST_F(Drive, PartFilesWithAGapStopAtTheGap) {
     make_list("--topics 90 --parts 3 --seed 2 --no-joined");
     fs::rename(dir / "INTERRUP.B", dir / "INTERRUP.X");
