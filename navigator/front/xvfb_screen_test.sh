@@ -3,12 +3,13 @@
 # own Windows screen at twice its size (the largest whole factor that fits
 # 1600x1200). Checks by pixels the navigator's active caption, the desktop,
 # the program's icon with its caption at the bottom, and that dragging the
-# caption with the mouse moves the navigator. Exit 77 (skipped) when Xvfb,
-# xdotool or ImageMagick is missing.
+# caption with the mouse moves the navigator; then that a second start ends
+# silently and brings the screen back to the front with the keyboard. Exit 77
+# (skipped) when Xvfb, xdotool or ImageMagick is missing.
 set -u
 zepko=$1
 list=$2
-xvfb_tools="import convert"
+xvfb_tools="import convert xwininfo"
 . "$(dirname "$0")/xvfb_session.sh"
 xvfb_start 1600x1200
 
@@ -69,4 +70,43 @@ done
 [ "$got" = "0,0,128" ] || fail "after the drag the caption is not at its new place ($got)"
 [ "$(pixel $((X0 + 82 * 2)) $((Y0 + 55 * 2)))" = "192,192,192" ] || fail "the uncovered corner is not the desktop"
 echo "dragging the caption moved the navigator"
+
+# Another program's window (a copy of zepko elsewhere, whose lock is its
+# own, in windows of their own) takes the keyboard and the top; a second
+# start of this zepko ends at once, silently and with status 0, and the
+# screen comes back to the front with the keyboard.
+topmost() {  # the topmost of the windows given, in the X server's stacking order
+  xwininfo -root -children | awk '/^ +0x/ { print $1 }' | while read -r hex; do
+    for id in "$@"; do [ "$((hex))" = "$id" ] && { echo "$id"; return 0; }; done
+  done
+}
+mkdir -p "$work/other"
+cp "$zepko" "$work/other/zepko"
+WIN16_LOCK_DIR="$work/locks" ZEPKO_SCALE=1 SDL_AUDIODRIVER=dummy "$work/other/zepko" "$list" >"$work/other.log" 2>&1 &
+other_pid=$!
+other=""
+for _ in $(seq 200); do
+  for id in $(xdotool search --onlyvisible --pid "$other_pid" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    if [ "$WIDTH" = 632 ] && [ "$HEIGHT" = 452 ]; then other=$id; break 2; fi
+  done
+  sleep 0.05
+done
+[ -n "$other" ] || fail "the other program's navigator did not show"
+for _ in $(seq 100); do [ "$(xdotool getwindowfocus)" = "$other" ] && break; sleep 0.05; done
+[ "$(xdotool getwindowfocus)" = "$other" ] || fail "the other program did not get the keyboard"
+[ "$(topmost "$screen" "$other")" = "$other" ] || fail "the other program's window is not on top"
+WIN16_LOCK_DIR="$work/locks" SDL_AUDIODRIVER=dummy timeout 20 "$zepko" --desktop=800x600 "$list" >"$work/second.log" 2>&1
+status=$?
+[ "$status" = 0 ] || fail "the second start ended with status $status"
+[ -s "$work/second.log" ] && fail "the second start said: $(cat "$work/second.log")"
+for _ in $(seq 100); do [ "$(xdotool getwindowfocus)" = "$screen" ] && break; sleep 0.05; done
+[ "$(xdotool getwindowfocus)" = "$screen" ] || fail "the screen did not get the keyboard"
+[ "$(topmost "$screen" "$other")" = "$screen" ] || fail "the screen is not on top"
+shot
+[ "$(pixel $((X0 + 740 * 2)) $((Y0 + 78 * 2)))" = "0,0,128" ] || fail "the navigator is not active on the screen"
+kill -0 "$zepko_pid" 2>/dev/null || fail "the running zepko ended"
+kill "$other_pid" 2>/dev/null
+wait "$other_pid" 2>/dev/null
+echo "a second start ends silently and the screen comes to the front with the keyboard"
 exit 0

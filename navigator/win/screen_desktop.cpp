@@ -68,6 +68,8 @@ ScreenDesktop::ScreenDesktop(Desktop& host, int width, int height) : host_(host)
     screen_.resize(width, height);
     host_id_ = host_.create_window("Windows", DesktopRect{0, 0, width, height});
     host_.show_window(host_id_, true, false);
+    // The screen takes the keyboard, as a window the layer activates does.
+    host_.raise_window(host_id_);
     damage_all();
 }
 
