@@ -25,15 +25,15 @@ bool parse_command_line(const std::vector<std::string>& args, const std::vector<
             (name == "--help" ? out.help : out.version) = true;
             continue;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* known = nullptr;
         for (const OptionSpec& s : specs) {
-            if (s.name == name) spec = &s;
+            if (s.name == name) known = &s;
         }
-        if (!spec) {
+        if (!known) {
             error = "unknown option " + name;
             return false;
         }
-        if (!spec->takes_value) {
+        if (!known->takes_value) {
             if (eq != std::string::npos) {
                 error = name + " takes no value";
                 return false;
