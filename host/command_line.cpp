@@ -40,7 +40,13 @@ bool parse_command_line(const std::vector<std::string>& args, const std::vector<
             }
             out.options.emplace_back(name, "");
         } else if (eq != std::string::npos) {
+            if (known->value_optional && eq + 1 == a.size()) {
+                error = name + "= needs a value";
+                return false;
+            }
             out.options.emplace_back(name, a.substr(eq + 1));
+        } else if (known->value_optional) {
+            out.options.emplace_back(name, "");
         } else if (i + 1 < args.size()) {
             out.options.emplace_back(name, args[++i]);
         } else {

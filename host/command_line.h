@@ -21,6 +21,9 @@ constexpr int ex_usage = EX_USAGE;  // 64
 struct OptionSpec {
     std::string_view name;  // "--rows"
     bool takes_value;
+    // With takes_value: the value may be left out ("--name" alone, an empty
+    // value), so it is given only as "--name=VALUE", never as the next word.
+    bool value_optional = false;
 };
 
 struct CommandLine {
@@ -32,8 +35,9 @@ struct CommandLine {
 // Options come first, each "--name VALUE" or "--name=VALUE" when it takes a
 // value; "--" ends them, and so does the first word that does not begin with
 // '-' (a lone "-" is an operand): everything from there on is an operand.
-// False, with a one-line reason, for an unknown option, a missing value or a
-// value given to an option that takes none.
+// False, with a one-line reason, for an unknown option, a missing value
+// (also "--name=" of an option whose value may be left out) or a value given
+// to an option that takes none.
 bool parse_command_line(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs,
                         CommandLine& out, std::string& error);
 

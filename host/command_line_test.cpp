@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::vector<host::OptionSpec> kSpecs = {{"--rows", true}, {"--quiet", false}};
+const std::vector<host::OptionSpec> kSpecs = {{"--rows", true}, {"--quiet", false}, {"--size", true, true}};
 
 struct Case {
     std::vector<std::string> args;
@@ -46,6 +46,10 @@ TEST(CommandLine, OptionsValuesOperandsAndErrors) {
         {{"--quiet=1"}, false, "--quiet takes no value"},
         {{"--help=1"}, false, "--help takes no value"},
         {{"--help", "--bogus"}, false, "unknown option --bogus"},
+        // A value that may be left out comes only after '='.
+        {{"--size", "dir"}, true, "--size= [dir] "},
+        {{"--size=8x4", "dir"}, true, "--size=8x4 [dir] "},
+        {{"--size="}, false, "--size= needs a value"},
     };
     for (const Case& c : cases) {
         host::CommandLine line;

@@ -182,6 +182,13 @@ bool ParseKeyName(std::string_view name, KeyStroke& k) {
             k.alt = true;
             return true;
         }
+        // The system menu's key and the switching one: Alt+Space, Alt+Tab.
+        if (alt && (SameName(rest, "Space") || SameName(rest, "Tab"))) {
+            ParseKeyName(rest, k);
+            k.character = 0;
+            k.alt = true;
+            return true;
+        }
         return false;
     }
     if (name.size() == 6 && (name.substr(0, 2) == "0x" || name.substr(0, 2) == "0X")) {

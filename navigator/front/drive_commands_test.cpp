@@ -148,6 +148,8 @@ TEST(DriveCommands, KeyNamesGiveTheStrokesOfAKeyboard) {
         {"Alt+X", 'X', false, false, true, 0},
         {"Alt+s", 'S', false, false, true, 0},
         {"Ctrl+C", 'C', false, true, false, 0},
+        {"Alt+Space", VK_SPACE, false, false, true, 0},
+        {"Alt+Tab", VK_TAB, false, false, true, 0},
         {"Ctrl+Shift+C", 'C', true, true, false, 0},
         {"Ctrl+Ins", VK_INSERT, false, true, false, 0},
         {"Alt+<", 0xBC, true, false, true, 0},

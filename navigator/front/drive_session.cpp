@@ -38,8 +38,8 @@ bool SameId(int a, int b) { return (a & 0xFFFF) == (b & 0xFFFF); }
 
 }  // namespace
 
-DriveSession::DriveSession(HeadlessDesktop& desktop, std::istream& in, std::ostream& out)
-    : desktop_(desktop), in_(in), out_(out) {}
+DriveSession::DriveSession(HeadlessDesktop& desktop, std::istream& in, std::ostream& out, uint32_t screen_window)
+    : desktop_(desktop), in_(in), out_(out), screen_window_(screen_window) {}
 
 void DriveSession::answer(const std::string& json) { out_ << json << '\n' << std::flush; }
 
@@ -96,7 +96,7 @@ void DriveSession::end_of_input() {
         throw win::TaskExit{1};
     }
     const HWND top = active_window();
-    const uint32_t id = top ? desktop_id(top) : 0;
+    const uint32_t id = !top ? 0 : screen_window_ ? screen_window_ : desktop_id(top);
     if (!id) {
         error("the input ended with no window to close: stopped");
         throw win::TaskExit{1};
@@ -206,7 +206,8 @@ bool DriveSession::run(const Command& c) {
             s += "{\"hwnd\": " + std::to_string(w.hwnd) + ", \"class\": " + JsonCp437(w.class_name) +
                  ", \"caption\": " + JsonCp437(w.caption) + ", \"visible\": " + Bool(w.visible) +
                  ", \"enabled\": " + Bool(w.enabled) + ", \"minimized\": " + Bool(w.minimized) +
-                 ", \"rect\": " + Rect(w.rect) + "}";
+                 ", \"rect\": " + Rect(w.rect) +
+                 (screen_window_ ? ", \"frame\": " + Rect(w.frame) + ", \"iconic\": " + Bool(w.minimized) : "") + "}";
         }
         answer(s + "]}");
         return false;
@@ -218,10 +219,22 @@ bool DriveSession::run(const Command& c) {
     }
 
     const HWND top = active_window();
-    const uint32_t window = top ? desktop_id(top) : 0;
+    uint32_t window = top ? desktop_id(top) : 0;
     if (!top || !window) {
         error("no active window");
         return false;
+    }
+    // On the layer's own screen every event goes to the screen's window, at
+    // screen pixels: client pixels are offset by the client area's corner,
+    // pixels of the window's surface by its frame's.
+    POINT client{0, 0}, surface{0, 0};
+    if (screen_window_) {
+        window = screen_window_;
+        for (const win::WindowInfo& w : win::TopLevelWindows()) {
+            if (w.hwnd != top) continue;
+            client = POINT{w.rect.left, w.rect.top};
+            surface = POINT{w.frame.left, w.frame.top};
+        }
     }
     switch (c.kind) {
     case K::controls: {
@@ -282,7 +295,7 @@ bool DriveSession::run(const Command& c) {
             error("cannot show item " + std::to_string(c.index) + " of list box " + std::to_string(c.id));
             return false;
         }
-        queue_click(window, at.x, at.y, 1);
+        queue_click(window, surface.x + at.x, surface.y + at.y, 1);
         return true;
     }
     case K::click: {
@@ -296,7 +309,7 @@ bool DriveSession::run(const Command& c) {
             return false;
         }
         const RECT r = win::ControlRectInTopLevel(button);
-        queue_click(window, (r.left + r.right) / 2, (r.top + r.bottom) / 2, 1);
+        queue_click(window, surface.x + (r.left + r.right) / 2, surface.y + (r.top + r.bottom) / 2, 1);
         return true;
     }
     case K::type: {
@@ -327,12 +340,12 @@ bool DriveSession::run(const Command& c) {
         }
         return true;
     }
-    case K::mouse: queue_click(window, c.x, c.y, c.button); return true;
+    case K::mouse: queue_click(window, client.x + c.x, client.y + c.y, c.button); return true;
     case K::wheel: {
         win::DesktopEvent e;
         e.window = window;
-        e.x = c.x;
-        e.y = c.y;
+        e.x = client.x + c.x;
+        e.y = client.y + c.y;
         e.kind = win::DesktopEvent::Kind::mouse_move;
         desktop_.queue(e);
         e.kind = win::DesktopEvent::Kind::wheel;

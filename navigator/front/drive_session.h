@@ -18,7 +18,9 @@ namespace front {
 
 class DriveSession {
 public:
-    DriveSession(HeadlessDesktop& desktop, std::istream& in, std::ostream& out);
+    // screen_window: on the layer's own Windows screen, the desktop's one
+    // window that shows it (0: each top-level window is a desktop window).
+    DriveSession(HeadlessDesktop& desktop, std::istream& in, std::ostream& out, uint32_t screen_window = 0);
 
     // The desktop's idle hook.
     void idle();
@@ -49,6 +51,7 @@ private:
     bool input_ended_ = false;
     int end_rounds_ = 0;
     std::string failure_;  // why the last lookup failed
+    uint32_t screen_window_ = 0;
 };
 
 }  // namespace front

@@ -1,5 +1,6 @@
 #include "program_args.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
@@ -40,31 +41,57 @@ std::string DosCommandTail(const std::vector<std::string>& words) {
     return JoinWords(dos);
 }
 
+bool ParseScreenSize(const std::string& option, const std::string& value, int& width, int& height,
+                     std::string& error) {
+    char* end = nullptr;
+    const long w = std::strtol(value.c_str(), &end, 10);
+    long h = 0;
+    if (end != value.c_str() && (*end == 'x' || *end == 'X')) {
+        const char* hs = end + 1;
+        h = std::strtol(hs, &end, 10);
+        if (end == hs) h = 0;
+    }
+    if (*end || w < 320 || h < 200 || w > 8192 || h > 8192) {
+        error = option + " takes WIDTHxHEIGHT, from 320x200 to 8192x8192, not \"" + value + "\"";
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+int ScreenScale(const char* setting, int display_width, int display_height, int width, int height) {
+    if (setting && *setting) {
+        char* end = nullptr;
+        const long v = std::strtol(setting, &end, 10);
+        if (!*end && v >= 1 && v <= 8) return static_cast<int>(v);
+    }
+    if (width <= 0 || height <= 0) return 1;
+    return std::max(1, std::min(display_width / width, display_height / height));
+}
+
 bool ParseDriveArgs(const std::vector<std::string>& args, DriveArgs& out, std::string& error) {
     out = DriveArgs{};
     host::CommandLine line;
-    if (!host::parse_command_line(args, {{"--screen", true}, {"--program", true}}, line, error)) return false;
+    if (!host::parse_command_line(args, {{"--desktop", false}, {"--screen", true}, {"--program", true}}, line,
+                                  error))
+        return false;
     out.help = line.help;
     out.version = line.version;
+    bool screen_given = false;
     for (const auto& [a, v] : line.options) {
-        if (a == "--program") {
+        if (a == "--desktop") {
+            out.desktop = true;
+        } else if (a == "--program") {
             out.program = v;
-            continue;
+        } else {
+            if (!ParseScreenSize(a, v, out.screen_width, out.screen_height, error)) return false;
+            screen_given = true;
         }
-        char* end = nullptr;
-        const long w = std::strtol(v.c_str(), &end, 10);
-        long h = 0;
-        if (end != v.c_str() && (*end == 'x' || *end == 'X')) {
-            const char* hs = end + 1;
-            h = std::strtol(hs, &end, 10);
-            if (end == hs) h = 0;
-        }
-        if (*end || w < 320 || h < 200 || w > 8192 || h > 8192) {
-            error = "--screen takes WIDTHxHEIGHT, from 320x200 to 8192x8192, not \"" + v + "\"";
-            return false;
-        }
-        out.screen_width = static_cast<int>(w);
-        out.screen_height = static_cast<int>(h);
+    }
+    if (out.desktop && !screen_given) {
+        out.screen_width = kDesktopScreenWidth;
+        out.screen_height = kDesktopScreenHeight;
     }
     out.words = line.operands;
     return true;

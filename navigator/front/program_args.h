@@ -20,14 +20,28 @@ std::string DosCommandTail(const std::vector<std::string>& words);
 struct DriveArgs {
     bool help = false, version = false;
     int screen_width = 1024, screen_height = 768;
+    bool desktop = false;  // the layer's own Windows screen (--screen's size, or 640x480)
     std::string program;  // empty: the zepko next to the driver
     std::vector<std::string> words;  // the program's command line
 };
 
-// zepko-drive [--help] [--version] [--screen WxH] [--program PATH] [--]
-// [ARGS...]. The options come first; the first word that is none (or
-// everything after "--") starts the program's command line. An unknown
+// zepko-drive [--help] [--version] [--desktop] [--screen WxH] [--program
+// PATH] [--] [ARGS...]. The options come first; the first word that is none
+// (or everything after "--") starts the program's command line. An unknown
 // option is an error.
 bool ParseDriveArgs(const std::vector<std::string>& args, DriveArgs& out, std::string& error);
+
+// The size of the layer's own Windows screen when none is given.
+constexpr int kDesktopScreenWidth = 640, kDesktopScreenHeight = 480;
+
+// A screen size WIDTHxHEIGHT, from 320x200 to 8192x8192, given to option;
+// false, with error saying what is wrong, for any other value.
+bool ParseScreenSize(const std::string& option, const std::string& value, int& width, int& height,
+                     std::string& error);
+
+// The whole factor the layer's own screen of width x height is shown at: the
+// largest that fits the display, at least 1; ZEPKO_SCALE (1 to 8) instead
+// when it is set.
+int ScreenScale(const char* setting, int display_width, int display_height, int width, int height);
 
 }  // namespace front

@@ -331,3 +331,166 @@ TEST(ZepkoDrive, EndOfInputClosesTheProgram) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------- the layer's own screen
+
+// The rectangle after "key": in a JSON line, from position from on.
+std::vector<int> RectField(const std::string& line, const std::string& key, size_t from = 0) {
+    std::vector<int> v;
+    size_t at = line.find("\"" + key + "\": [", from);
+    if (at == std::string::npos) return v;
+    const char* p = line.c_str() + at + key.size() + 5;
+    for (int i = 0; i < 4; ++i) {
+        char* end = nullptr;
+        v.push_back(static_cast<int>(std::strtol(p, &end, 10)));
+        p = end + 2;
+    }
+    return v;
+}
+
+std::vector<uint32_t> ReadShot(const std::string& path, int& w, int& h) {
+    std::ifstream f(path, std::ios::binary);
+    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<uint32_t> pixels;
+    std::string why;
+    if (!front::DecodeStoredPng(png, pixels, w, h, why)) ADD_FAILURE() << why;
+    return pixels;
+}
+
+TEST(ZepkoDriveDesktop, ShowsTheScreenWithTheNavigatorsFrameAndTheIcon) {
+    const std::string shot = OwnDir() + "screen.png";
+    const Outcome r = Drive("--desktop --screen 800x600 " + kSamples + "/list", "windows\nscreenshot " + shot + "\n");
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_GE(lines.size(), 2u) << r.out;
+    const std::string& win = lines[0];
+    // The navigator: its client area centred as before, the dialog frame and
+    // the caption round it.
+    const size_t nav = win.find("\"class\": \"dialog\"");
+    ASSERT_NE(nav, std::string::npos) << win;
+    const std::vector<int> rect = RectField(win, "rect", nav), frame = RectField(win, "frame", nav);
+    ASSERT_EQ(frame.size(), 4u) << win;
+    EXPECT_EQ(rect, (std::vector<int>{84, 74, 716, 526}));
+    EXPECT_EQ(frame, (std::vector<int>{79, 50, 721, 531}));
+    // The main window is an icon at the bottom left.
+    const size_t main = win.find("\"class\": \"MainClass\"");
+    ASSERT_NE(main, std::string::npos);
+    EXPECT_TRUE(Has(win.substr(main), "\"iconic\": true")) << win;
+    const std::vector<int> icon = RectField(win, "frame", main);
+    ASSERT_EQ(icon.size(), 4u);
+    EXPECT_EQ(icon[2] - icon[0], 32);
+    EXPECT_GT(icon[1], 600 - 80);
+
+    EXPECT_TRUE(Has(lines[1], "\"width\": 800, \"height\": 600")) << lines[1];
+    int w = 0, h = 0;
+    const std::vector<uint32_t> px = ReadShot(shot, w, h);
+    ASSERT_EQ(px.size(), 800u * 600u);
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * w + x]; };
+    EXPECT_EQ(at(10, 10), 0xC0C0C0u) << "the desktop";
+    EXPECT_EQ(at(frame[0] + 150, frame[1] + 8), 0x000080u) << "the active caption";
+    EXPECT_EQ(at(frame[0] + 2, frame[1] + 200), 0x000080u) << "the dialog frame";
+    EXPECT_EQ(at(rect[0] + 2, rect[1] + 2), 0xC0C0C0u) << "the navigator's light grey";
+    int icon_pixels = 0, title_pixels = 0;
+    for (int y = icon[1]; y < icon[3]; ++y)
+        for (int x = icon[0]; x < icon[2]; ++x) icon_pixels += at(x, y) != 0xC0C0C0u;
+    for (int y = icon[3]; y < h; ++y)
+        for (int x = 0; x < 100; ++x) title_pixels += at(x, y) == 0;
+    EXPECT_GT(icon_pixels, 200) << "the program's icon";
+    EXPECT_GT(title_pixels, 30) << "\"ZEPKO V1.00\" under it, in black";
+}
+
+TEST(ZepkoDriveDesktop, TheSystemMenusCloseAsksTheExitQuestion) {
+    const Outcome r = Drive("--desktop " + kSamples + "/list",
+                            "key Alt+Space\nwindows\nkey c\nwindows\nkey Esc\nwindows\nmouse left 10 -14\nkey Down Down Down Down Down Down Enter\nwindows\nkey Enter\n");
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 11u) << r.out;
+    EXPECT_TRUE(Has(lines[1], "{\"hwnd\": ")) << lines[1];
+    EXPECT_TRUE(Has(lines[1].substr(0, 60), "\"class\": \"menu\"")) << "the menu is up, on top: " << lines[1];
+    EXPECT_TRUE(Has(lines[3].substr(0, 90), "\"class\": \"messagebox\", \"caption\": \"ZEPKO V1.00\"")) << lines[3];
+    EXPECT_FALSE(Has(lines[5], "messagebox")) << "Esc answers Cancel: " << lines[5];
+    EXPECT_FALSE(Has(lines[5], "\"menu\"")) << lines[5];
+    // The menu opened with a click on its box, Close chosen with the keys.
+    EXPECT_TRUE(Has(lines[8].substr(0, 60), "\"class\": \"messagebox\"")) << lines[8];
+    EXPECT_EQ(lines[10], "{\"exit\": 0}");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(ZepkoDriveDesktop, TheSystemMenusMoveMovesTheNavigatorWithTheArrowKeys) {
+    const Outcome r = Drive("--desktop --screen 800x600 " + kSamples + "/list",
+                            "key Alt+Space\nkey m\nkey Right Right Down\nkey Enter\nwindows\n"
+                            "key Alt+Space\nkey m\nkey Left Esc\nwindows\nclick 1005\ncontrols\n");
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_GE(lines.size(), 11u) << r.out;
+    const size_t nav = lines[4].find("\"class\": \"dialog\"");
+    EXPECT_EQ(RectField(lines[4], "rect", nav), (std::vector<int>{100, 82, 732, 534})) << lines[4];
+    EXPECT_EQ(RectField(lines[4], "frame", nav), (std::vector<int>{95, 58, 737, 539}));
+    EXPECT_EQ(RectField(lines[8], "rect", lines[8].find("\"class\": \"dialog\"")), (std::vector<int>{100, 82, 732, 534}))
+        << "Esc leaves it where it was: " << lines[8];
+    // Its controls are where it now is: a click on About finds the button.
+    EXPECT_TRUE(Has(lines[10], "\"caption\": \"About ZEPKO\"")) << lines[10];
+}
+
+TEST(ZepkoDriveDesktop, AClickOnTheDisabledMainIconDoesNotActivateIt) {
+    const Outcome r = Drive("--desktop --screen 800x600 " + kSamples + "/list", "windows\n");
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_GE(lines.size(), 1u);
+    const size_t main = lines[0].find("\"class\": \"MainClass\"");
+    const std::vector<int> icon = RectField(lines[0], "frame", main);
+    const std::vector<int> nav = RectField(lines[0], "rect", lines[0].find("\"class\": \"dialog\""));
+    ASSERT_EQ(icon.size(), 4u);
+    ASSERT_EQ(nav.size(), 4u);
+    // mouse takes the active window's client pixels: the icon's place from there.
+    const std::string click = "mouse left " + std::to_string(icon[0] + 10 - nav[0]) + " " + std::to_string(icon[1] + 10 - nav[1]);
+    const Outcome after = Drive("--desktop --screen 800x600 " + kSamples + "/list", click + "\nwindows\ncontrols\n");
+    const std::vector<std::string> l = Lines(after.out);
+    ASSERT_GE(l.size(), 3u) << after.out;
+    EXPECT_TRUE(Has(l[1].substr(0, 60), "\"class\": \"dialog\"")) << "the navigator stays on top: " << l[1];
+    EXPECT_FALSE(Has(l[1], "\"menu\"")) << "no system menu for a disabled icon: " << l[1];
+    EXPECT_TRUE(Has(l[2], "\"caption\": \"Interrupt List sample")) << l[2];
+}
+
+// Seeded walks of clicks anywhere (captions, boxes, buttons, icons, the
+// desktop) and of the keys of menus and dialogs: the program never stops
+// answering and ends as it should, whatever came in between.
+TEST(ZepkoDriveDesktop, RandomClicksAndKeysEndWell) {
+    // No Enter: the exit question is answered by a click, if ever, so that
+    // the walks go on for a while.
+    const char* keys[] = {"Alt+Space", "Esc", "Tab", "Up", "Down", "Left", "Right", "m", "c", "s",
+                          "n", "r", "w", "Alt+Tab", "Space"};
+    for (unsigned seed : {1u, 6u, 12u}) {
+        SCOPED_TRACE(seed);
+        unsigned state = seed;
+        auto next = [&](unsigned n) {
+            state = state * 1103515245u + 12345u;
+            return (state >> 16) % n;
+        };
+        std::string commands;
+        for (int i = 0; i < 600; ++i) {
+            const unsigned r = next(10);
+            if (r < 5) {
+                commands += std::string("mouse ") + (next(4) ? "left " : "right ") + std::to_string(static_cast<int>(next(740)) - 40) +
+                            " " + std::to_string(static_cast<int>(next(560)) - 40) + "\n";
+            } else if (r < 9) {
+                commands += std::string("key ") + keys[next(sizeof keys / sizeof *keys)] + "\n";
+            } else {
+                commands += "windows\n";
+            }
+        }
+        const Outcome o = Drive("--desktop --screen 800x600 " + kSamples + "/list", commands);
+        const std::vector<std::string> lines = Lines(o.out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "{\"exit\": 0}");
+        EXPECT_EQ(o.status, 0);
+        EXPECT_GT(lines.size(), 100u) << "the walk went on for a while";
+    }
+}
+
+TEST(ZepkoDriveDesktop, SwitchToShowsTheTaskListThatReachesTheNavigator) {
+    const Outcome r = Drive("--desktop --screen 800x600 " + kSamples + "/list",
+                            "key Alt+Space\nkey w\nitems 100\nclick 1\nwindows\nkey Alt+Space\nkey w\nclick 101\nwindows\nclick 1\n");
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 11u) << r.out;
+    EXPECT_TRUE(Has(lines[2], "\"items\": [{\"text\": \"ZEPKO V1.00\"")) << "the main window is the task: " << lines[2];
+    EXPECT_TRUE(Has(lines[4].substr(0, 60), "\"class\": \"dialog\"")) << "Switch To brings up the navigator: " << lines[4];
+    EXPECT_TRUE(Has(lines[8].substr(0, 60), "\"class\": \"messagebox\"")) << "End Task asks the exit question: " << lines[8];
+    EXPECT_EQ(lines[10], "{\"exit\": 0}");
+}

@@ -135,6 +135,11 @@ SdlDesktop::~SdlDesktop() {
     // would then show as leaks that cannot be told from ours.
 }
 
+void SdlDesktop::set_scale(double scale) {
+    scale_ = scale;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, scale_ == std::floor(scale_) ? "nearest" : "linear");
+}
+
 int SdlDesktop::screen_width() { return static_cast<int>(display_.w / scale_); }
 int SdlDesktop::screen_height() { return static_cast<int>(display_.h / scale_); }
 
@@ -296,9 +301,10 @@ void SdlDesktop::translate(const SDL_Event& e) {
     out.control = mods & KMOD_CTRL;
     out.alt = mods & KMOD_ALT;
     if (e.type == raise_event_ && raise_event_ != static_cast<uint32_t>(-1)) {
-        // Asked by a second start: the active window comes to the front
-        // with the keyboard, as the layer itself raises it.
-        if (active_) raise_window(active_);
+        // Asked by a second start: the layer activates the window the user
+        // works in, and so raises it with the keyboard.
+        out.kind = Kind::raise;
+        pending_.push_back(out);
         return;
     }
     switch (e.type) {

@@ -23,6 +23,9 @@ public:
     ~SdlDesktop() override;
 
     double scale() const { return scale_; }
+    // Sets the scale instead of the display's (the layer's own screen is
+    // scaled by a whole factor of its own). Before the first window.
+    void set_scale(double scale);
     // Brings the window the program has active to the front, as a second
     // start of the program asks; may be called from any thread.
     void request_raise();

@@ -10,15 +10,16 @@
 #include <map>
 
 #include "host/command_line.h"
+#include "program_args.h"
 
 namespace front {
 
 namespace {
 
-const char kUsage[] = "usage: zepko [--help] [--version] [--] [LIST]\n";
+const char kUsage[] = "usage: zepko [--help] [--version] [--desktop[=WxH]] [--] [LIST]\n";
 
 const char kHelp[] =
-    "usage: zepko [--help] [--version] [--] [LIST]\n"
+    "usage: zepko [--help] [--version] [--desktop[=WxH]] [--] [LIST]\n"
     "\n"
     "Shows the Interrupt List with ZEPKO, the Windows 3.x navigator, in windows on\n"
     "this desktop. LIST is the list file, or a folder that holds INTERRUP.LST\n"
@@ -26,8 +27,11 @@ const char kHelp[] =
     "join its parts first, in its folder:  cat INTERRUP.[A-R] > INTERRUP.LST\n"
     "The category names come from ZEPKO.INI beside the program file.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "  --desktop[=WxH]  show a Windows 3.1 screen of its own in one window, of\n"
+    "                   WxH pixels (default 640x480), scaled by the largest whole\n"
+    "                   factor that fits the display (or ZEPKO_SCALE)\n"
+    "  --help           show this help and exit\n"
+    "  --version        show the version and exit\n"
     "\n"
     "See zepko(1).\n";
 
@@ -87,10 +91,12 @@ std::string PartsWord(const std::map<char, std::string>& parts) {
 
 }  // namespace
 
-bool ZepkoArgs(int argc, char** argv, std::vector<std::string>& words, int& status) {
+bool ZepkoArgs(int argc, char** argv, ZepkoLine& out, int& status) {
+    out = ZepkoLine{};
     host::CommandLine line;
     std::string error;
-    if (!host::parse_command_line(std::vector<std::string>(argv + 1, argv + argc), {}, line, error)) {
+    if (!host::parse_command_line(std::vector<std::string>(argv + 1, argv + argc), {{"--desktop", true, true}}, line,
+                                  error)) {
         status = host::usage_error("zepko", error, kUsage);
         return false;
     }
@@ -98,7 +104,17 @@ bool ZepkoArgs(int argc, char** argv, std::vector<std::string>& words, int& stat
         status = line.help ? host::print_help(kHelp) : host::print_version("zepko");
         return false;
     }
-    words = line.operands;
+    for (const auto& [name, value] : line.options) {
+        // --desktop is the only option zepko takes.
+        out.desktop = true;
+        out.screen_width = kDesktopScreenWidth;
+        out.screen_height = kDesktopScreenHeight;
+        if (!value.empty() && !ParseScreenSize(name, value, out.screen_width, out.screen_height, error)) {
+            status = host::usage_error("zepko", error, kUsage);
+            return false;
+        }
+    }
+    out.words = line.operands;
     return true;
 }
 

@@ -2,6 +2,7 @@
 // standard input and answering in JSON on standard output (see README).
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,16 @@
 #include "headless_desktop.h"
 #include "host/command_line.h"
 #include "program_args.h"
+#include "screen_desktop.h"
 #include "task.h"
 
 namespace {
 
-const char kUsage[] = "usage: zepko-drive [--help] [--version] [--screen WxH] [--program PATH] [--] [ARGS...]\n";
+const char kUsage[] =
+    "usage: zepko-drive [--help] [--version] [--desktop] [--screen WxH] [--program PATH] [--] [ARGS...]\n";
 
 const char kHelp[] =
-    "usage: zepko-drive [--help] [--version] [--screen WxH] [--program PATH] [--] [ARGS...]\n"
+    "usage: zepko-drive [--help] [--version] [--desktop] [--screen WxH] [--program PATH] [--] [ARGS...]\n"
     "\n"
     "Runs ZEPKO on a headless desktop, driven by one command a line on standard\n"
     "input (windows, controls, items ID, select ID INDEX, click ID, type ID TEXT,\n"
@@ -24,6 +27,9 @@ const char kHelp[] =
     "answered with one JSON object on standard output. ARGS are the program's\n"
     "command line: the list file, or a folder that holds INTERRUP.LST.\n"
     "\n"
+    "  --desktop        run on a Windows 3.1 screen of the layer's own (frames,\n"
+    "                   captions, system menus, icons, the Task List), of\n"
+    "                   --screen's size or 640x480; screenshot shows the screen\n"
     "  --screen WxH     the desktop's size in pixels (default 1024x768)\n"
     "  --program PATH   the program file, whose ZEPKO.INI is read beside it\n"
     "                   (default: the zepko beside this driver)\n"
@@ -42,7 +48,11 @@ int main(int argc, char** argv) {
     if (args.help) return host::print_help(kHelp);
     if (args.version) return host::print_version("zepko-drive");
     front::HeadlessDesktop desktop(args.screen_width, args.screen_height);
-    front::DriveSession session(desktop, std::cin, std::cout);
+    // --desktop: the layer's own Windows screen, shown as the one window of
+    // the headless desktop.
+    std::unique_ptr<win::ScreenDesktop> screen;
+    if (args.desktop) screen = std::make_unique<win::ScreenDesktop>(desktop, args.screen_width, args.screen_height);
+    front::DriveSession session(desktop, std::cin, std::cout, screen ? screen->host_window() : 0);
     desktop.set_idle_hook([&] { session.idle(); });
 
     win::TaskOptions options;
@@ -51,7 +61,7 @@ int main(int argc, char** argv) {
     options.program_path = args.program.empty() ? front::DirectoryOf(front::SelfPath()) + "/zepko" : args.program;
     options.command_line = front::DosCommandTail(args.words);
     options.standard_output = [&](const char* text, size_t size) { session.program_output(text, size); };
-    const int code = win::RunTask(desktop, win::ProgramImage, options);
+    const int code = win::RunTask(screen ? static_cast<win::Desktop&>(*screen) : desktop, win::ProgramImage, options);
     session.finish(code);
     return code;
 }

@@ -1,4 +1,5 @@
-// zepko: the navigator in SDL2 windows on the desktop. Without a display
+// zepko: the navigator in SDL2 windows on the desktop, or with --desktop on
+// the layer's own Windows screen in one SDL2 window. Without a display
 // (no X11 or Wayland display, or none that SDL can open) the program file's
 // DOS part runs, as it would under DOS without Windows, and one line on
 // standard error says which display was looked for.
@@ -13,6 +14,7 @@
 #include "headless_desktop.h"
 #include "program_args.h"
 #include "raise_requests.h"
+#include "screen_desktop.h"
 #include "sdl_desktop.h"
 #include "task.h"
 #include "zepko_args.h"
@@ -35,8 +37,9 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 #endif
 
 int main(int argc, char** argv) {
-    std::vector<std::string> words;
-    if (int status; !front::ZepkoArgs(argc, argv, words, status)) return status;
+    front::ZepkoLine line;
+    if (int status; !front::ZepkoArgs(argc, argv, line, status)) return status;
+    const std::vector<std::string>& words = line.words;
     if (std::string hint = front::JoinPartsHint(words.empty() ? "" : words[0]); !hint.empty())
         std::fprintf(stderr, "%s\n", hint.c_str());
     win::TaskOptions options;
@@ -65,6 +68,15 @@ int main(int argc, char** argv) {
                 else listener = std::make_unique<front::RaiseListener>(path, [&shown] { shown.request_raise(); });
             };
             try {
+                if (line.desktop) {
+                    const double display = shown.scale();
+                    shown.set_scale(front::ScreenScale(std::getenv("ZEPKO_SCALE"),
+                                                       static_cast<int>(shown.screen_width() * display),
+                                                       static_cast<int>(shown.screen_height() * display),
+                                                       line.screen_width, line.screen_height));
+                    win::ScreenDesktop screen(shown, line.screen_width, line.screen_height);
+                    return win::RunTask(screen, win::ProgramImage, options);
+                }
                 return win::RunTask(shown, win::ProgramImage, options);
             } catch (const front::SdlError& e) {
                 // A status of the front end's own, apart from the program's

@@ -16,7 +16,9 @@ struct DesktopRect {
 enum class CursorShape { arrow, wait };
 
 struct DesktopEvent {
-    enum class Kind { none, mouse_down, mouse_up, mouse_move, wheel, key_down, key_up, text, close, expose, restored };
+    enum class Kind {
+        none, mouse_down, mouse_up, mouse_move, wheel, key_down, key_up, text, close, expose, restored, raise
+    };
     Kind kind = Kind::none;
     uint32_t window = 0;  // the front end's id of the top-level window
     int x = 0, y = 0;     // mouse position in the window's own pixels
@@ -27,6 +29,9 @@ struct DesktopEvent {
     int notches = 0;              // wheel: notches turned, positive away from the user (up)
     // restored: the host restored a window that the layer keeps as an icon
     // (from a taskbar, say); the layer restores it and it paints itself.
+    // raise (no window): the program is asked to come to the front (it was
+    // started again); the layer activates the window the user works in,
+    // which the desktop then raises with the keyboard.
     // Keys: key_down and key_up for every key, with its VK_ code (letters
     // 'A' to 'Z', digits '0' to '9'); text for the character a key types
     // (printable ones, space included), never while Alt or Ctrl is held: with
@@ -61,6 +66,16 @@ public:
     // modal dialog keeps disabled brings that dialog up. A front end leaves
     // minimised windows as they are; one without stacking may leave it out.
     virtual void raise_window(uint32_t) {}
+
+    // Whether the desktop draws the frames and captions of the windows (the
+    // host's window manager does). A desktop that answers false is the
+    // layer's own Windows screen: USER draws the non-client areas, the
+    // system menu and the move outline itself, and the rectangles it hands
+    // over are whole windows (frame and caption included), or the icon of a
+    // minimised one; present() then gets the whole window's pixels.
+    virtual bool draws_frames() { return true; }
+    // The outline a window being moved shows, on the screen; null hides it.
+    virtual void show_outline(const DesktopRect*) {}
 
     // The whole window's pixels, width * height of them.
     virtual void present(uint32_t window, const uint32_t* pixels, int width, int height) = 0;

@@ -1,6 +1,7 @@
 // What the drivers and the tests may read of USER's state.
 #include "inspect.h"
 
+#include "nonclient.h"
 #include "user.h"
 
 namespace win {
@@ -19,6 +20,7 @@ std::vector<WindowInfo> TopLevelWindows() {
         info.minimized = w->minimized;
         info.rect = w->rect;
         info.desktop_id = w->desktop_id;
+        info.frame = WindowFrame(*w);
         out.push_back(info);
     }
     return out;

@@ -17,6 +17,9 @@ struct WindowInfo {
     bool visible = false, enabled = false, minimized = false;
     RECT rect{};             // screen coordinates
     uint32_t desktop_id = 0; // the front end's window id, 0 when none
+    RECT frame{};            // the whole window on the screen (the client area
+                             // where the desktop draws frames; a minimised
+                             // window's icon on the layer's own screen)
 };
 
 struct ControlInfo {

@@ -8,6 +8,7 @@
 
 #include "kernel.h"
 #include "keyboard_layout.h"
+#include "nonclient.h"
 #include "user.h"
 
 namespace win {
@@ -62,14 +63,7 @@ HWND child_at(HWND parent, POINT p) {
 
 LPARAM point_param(int x, int y) { return MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
-Window* top_of_event(uint32_t desktop_id) {
-    if (!desktop_id) return nullptr;
-    for (HWND h : TopLevelOrder()) {
-        Window* w = FindWindow(h);
-        if (w && w->desktop_id == desktop_id) return w;
-    }
-    return nullptr;
-}
+Window* top_of_event(uint32_t desktop_id) { return WindowOfDesktopId(desktop_id); }
 
 // The topmost enabled window owned, directly or not, by a disabled one.
 Window* modal_over(HWND disabled) {
@@ -89,6 +83,9 @@ void mouse_event(const DesktopEvent& e) {
     WPARAM bit = e.button == 1 ? MK_LBUTTON : e.button == 3 ? MK_RBUTTON : e.button == 2 ? MK_MBUTTON : 0;
     if (e.kind == DesktopEvent::Kind::mouse_down) q.buttons |= bit;
     if (e.kind == DesktopEvent::Kind::mouse_up) q.buttons &= ~bit;
+    // On the layer's own screen: the frame and caption are USER's, and the
+    // event's pixels are the whole window's.
+    if (NonClientMouse(e)) return;
     Window* top = top_of_event(e.window);
     HWND target;
     POINT at;
@@ -106,7 +103,8 @@ void mouse_event(const DesktopEvent& e) {
             return;
         }
         if (!top || !(top->style & WS_VISIBLE) || (top->style & WS_DISABLED) || top->minimized) return;
-        target = child_at(top->hwnd, POINT{e.x, e.y});
+        POINT client = ClientOriginInSurface(top->hwnd);
+        target = child_at(top->hwnd, POINT{e.x - client.x, e.y - client.y});
         POINT o = ClientOriginInSurface(target);
         at = POINT{e.x - o.x, e.y - o.y};
     }
@@ -130,7 +128,8 @@ constexpr int kWheelLines = 3;
 void wheel_event(const DesktopEvent& e) {
     Window* top = top_of_event(e.window);
     if (!top || !(top->style & WS_VISIBLE) || (top->style & WS_DISABLED) || top->minimized || !e.notches) return;
-    HWND target = child_at(top->hwnd, POINT{e.x, e.y});
+    POINT client = ClientOriginInSurface(top->hwnd);
+    HWND target = child_at(top->hwnd, POINT{e.x - client.x, e.y - client.y});
     Window* w = FindWindow(target);
     if (!w || w->class_name != "listbox") return;
     const WPARAM code = e.notches > 0 ? SB_LINEUP : SB_LINEDOWN;
@@ -211,6 +210,15 @@ void TranslateDesktopEvent(const DesktopEvent& e) {
         }
         case K::expose: {
             if (Window* top = top_of_event(e.window)) top->present_pending = true;
+            break;
+        }
+        case K::raise: {
+            // The active window comes up (the desktop raises it with the
+            // keyboard); one that a modal dialog keeps disabled brings up
+            // the dialog instead, as a click on it would.
+            Window* w = FindWindow(ActiveTopLevel());
+            if (w && (w->style & WS_DISABLED)) w = modal_over(w->hwnd);
+            if (w && (w->style & WS_VISIBLE)) ActivateWindow(w->hwnd);
             break;
         }
         case K::none: break;

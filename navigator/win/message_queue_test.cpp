@@ -162,6 +162,36 @@ TEST_F(Queue, AnIconRestoredByTheHostPaintsItself) {
     EXPECT_FALSE(IsIconic(window_));
 }
 
+TEST_F(Queue, ARaiseRequestBringsUpTheWindowTheUserWorksIn) {
+    // The main window kept disabled by a modal window, and made active
+    // behind it (as the host might leave it): asked to come to the front,
+    // the modal window comes up, raised by the desktop.
+    HWND modal = CreateWindow("Plain", "modal", WS_POPUP | WS_CAPTION, 10, 10, 30, 20, window_, 0, 1, nullptr);
+    ShowWindow(modal, SW_SHOWNORMAL);
+    EnableWindow(window_, FALSE);
+    ActivateWindow(window_);
+    pump();
+    ASSERT_EQ(GetActiveWindow(), window_);
+    uint32_t modal_id = 0;
+    for (auto& w : TopLevelWindows())
+        if (w.hwnd == modal) modal_id = w.desktop_id;
+    desktop.raised.clear();
+    DesktopEvent raise;
+    raise.kind = DesktopEvent::Kind::raise;
+    desktop.script.push_back(raise);
+    pump();
+    EXPECT_EQ(GetActiveWindow(), modal);
+    ASSERT_FALSE(desktop.raised.empty());
+    EXPECT_EQ(desktop.raised.back(), modal_id);
+
+    // With the active window enabled, that one is raised again.
+    desktop.raised.clear();
+    desktop.script.push_back(raise);
+    pump();
+    EXPECT_EQ(GetActiveWindow(), modal);
+    EXPECT_EQ(desktop.raised, std::vector<uint32_t>{modal_id});
+}
+
 TEST_F(Queue, DamagedTemplatesNeverReadPastTheirBlock) {
     // A good template of every control class, then random damage to it: each
     // run either refuses the template or shows a dialog that can be closed.

@@ -5,6 +5,7 @@
 // share.
 #include <algorithm>
 
+#include "nonclient.h"
 #include "user.h"
 
 namespace win {
@@ -66,6 +67,7 @@ HWND NextWindowToPaint() {
 }
 
 void PresentPending() {
+    RefreshNonClientAreas();
     for (HWND top : TopLevelOrder()) {
         Window* w = FindWindow(top);
         if (!w || !w->present_pending || !(w->style & WS_VISIBLE) || w->minimized || !w->desktop_id) continue;

@@ -60,6 +60,13 @@ struct Window {
     bool minimized = false;
     HWND saved_focus = 0;
     std::string kind;  // what the drivers see as its class: "dialog", "messagebox", or the class name
+    // On the layer's own screen (nonclient.h): the widths of the frame and
+    // caption around the client area (the surface's client origin is
+    // left, top), whether they are to be drawn again, and whether they show
+    // as active. All 0 and false on a desktop that draws frames.
+    RECT frame_insets{};
+    bool frame_stale = false;
+    bool frame_active = false;
 };
 
 Window* FindWindow(HWND hwnd);

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "kernel.h"
+#include "nonclient.h"
 #include "user.h"
 
 namespace win {
@@ -197,15 +198,29 @@ void ActivateWindow(HWND top) {
     HWND old = u.active;
     if (Window* o = FindWindow(old)) {
         if (u.focus && IsDescendant(old, u.focus)) o->saved_focus = u.focus;
+        NonClientActivated(old, false);
         SendMessage(old, WM_ACTIVATE, WA_INACTIVE, MAKELONG(top, 0));
     }
     u.active = top;
+    NonClientActivated(top, true);
     SendMessage(top, WM_ACTIVATE, WA_ACTIVE, MAKELONG(old, 0));
     w = FindWindow(top);
     if (!w || u.active != top) return;
     HWND restore = w->saved_focus;
     if (!restore || !IsDescendant(top, restore)) restore = top;
     if (!u.focus || !IsDescendant(top, u.focus)) SetFocus(restore);
+}
+
+void SendToBottom(HWND top) {
+    User& u = user();
+    auto it = std::find(u.z_order.begin(), u.z_order.end(), top);
+    if (it == u.z_order.end()) return;
+    u.z_order.erase(it);
+    u.z_order.push_back(top);
+    // The desktop stacks the others over it again, bottom first.
+    for (auto r = u.z_order.rbegin() + 1; r != u.z_order.rend(); ++r) {
+        if (Window* w = FindWindow(*r); w && w->desktop_id) TheDesktop().raise_window(w->desktop_id);
+    }
 }
 
 }  // namespace win
@@ -279,6 +294,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
         FindWindow(parent)->children.push_back(hwnd);
     } else {
         u.z_order.insert(u.z_order.begin(), hwnd);
+        win::NonClientCreated(hwnd);
     }
     if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(param)) == -1) {
         DestroyWindow(hwnd);
@@ -357,6 +373,7 @@ BOOL ShowWindow(HWND hwnd, int show) {
             w->minimized = false;
             w->style &= ~WS_MINIMIZE;
         }
+        win::NonClientChanged(hwnd);
         if (visible && w->minimized) win::send_show_icon(*w);
         win::TheDesktop().show_window(w->desktop_id, visible, w->minimized);
         if (visible) {
@@ -460,7 +477,8 @@ RECT ClientArea(const Window& w) {
 
 POINT ClientOriginInSurface(HWND hwnd) {
     Window* w = FindWindow(hwnd);
-    if (!w || !w->parent) return POINT{0, 0};
+    if (!w) return POINT{0, 0};
+    if (!w->parent) return POINT{w->frame_insets.left, w->frame_insets.top};
     POINT p = ClientOriginInSurface(w->parent);
     RECT c = ClientArea(*w);
     return POINT{p.x + w->rect.left + c.left, p.y + w->rect.top + c.top};
@@ -534,6 +552,7 @@ void MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
     if (!w->parent) {
         w->surface.resize(width, height);
         win::TheDesktop().move_window(w->desktop_id, win::desktop_rect(w->rect));
+        win::NonClientChanged(hwnd);
         InvalidateRect(hwnd, nullptr, TRUE);
     } else if (repaint) {
         InvalidateRect(w->parent, &old, TRUE);
@@ -623,6 +642,7 @@ int GetSystemMetrics(int index) {
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = FindWindow(hwnd);
     if (!w) return 0;
+    if (LRESULT handled = 0; win::NonClientDefault(hwnd, message, wParam, lParam, handled)) return handled;
     switch (message) {
         case WM_CLOSE:
             DestroyWindow(hwnd);
