@@ -181,6 +181,12 @@ void TranslateDesktopEvent(const DesktopEvent& e) {
             HWND top = TopLevelOf(target);
             if (!IsWindowEnabled(top)) break;
             bool down = e.kind == K::key_down;
+            if (e.virtual_key == VK_ESCAPE && e.control && !e.alt && LayerDrawsFrames()) {
+                // Ctrl+Esc is the system's, not the window's: the Task List,
+                // whatever window has the keyboard.
+                if (down) PostInternal(top, WM_SYSCOMMAND, SC_TASKLIST, 0);
+                break;
+            }
             bool sys = e.alt || e.virtual_key == VK_F1 + 9;  // Alt combinations and F10
             UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
             LPARAM flags = 1 | (e.alt ? (1 << 29) : 0) | (down ? 0 : (3 << 30));

@@ -740,6 +740,27 @@ TEST_F(Screen, TheTaskListSwitchesToAWindowOrEndsIt) {
 
 namespace {
 
+TEST_F(Screen, CtrlEscOpensTheTaskListAndIsNoEscForTheWindow) {
+    HWND a = make(WS_OVERLAPPEDWINDOW, 10, 30, 100, 100, "A");
+    settle();
+    std::string shown;
+    host.on_idle = [&] {
+        if (!shown.empty()) return;
+        char text[32] = {};
+        GetWindowText(GetActiveWindow(), text, sizeof text);
+        shown = text;
+        host.key(VK_ESCAPE);  // the Task List's Cancel
+    };
+    host.key(VK_ESCAPE, false, false, true);
+    settle();
+    EXPECT_EQ(shown, "Task List");
+    EXPECT_EQ(GetActiveWindow(), a);
+}
+
+}  // namespace
+
+namespace {
+
 TEST_F(Screen, AnIconDraggedOrMovedFromItsMenuStaysWhereItWasPut) {
     HWND hwnd = make(WS_OVERLAPPEDWINDOW, 104, 123, 292, 177);
     ShowWindow(hwnd, SW_SHOWMINIMIZED);
