@@ -2,6 +2,15 @@
 # settings file next to the programs in bin/, and its tests and benchmarks.
 set(zepko_dir ${CMAKE_CURRENT_SOURCE_DIR})
 file(GLOB zepko_sources CONFIGURE_DEPENDS ${zepko_dir}/*.cpp)
+# The file layer's byte scans (byte_scan.h) in one form: SSE2 where the
+# compiler targets it, 64-bit words elsewhere.
+include(CheckCXXSourceCompiles)
+check_cxx_source_compiles("#ifndef __SSE2__\n#error no SSE2\n#endif\nint main() {}" ZEPKO_HAS_SSE2)
+if(ZEPKO_HAS_SSE2)
+  list(REMOVE_ITEM zepko_sources ${zepko_dir}/byte_scan_words.cpp)
+else()
+  list(REMOVE_ITEM zepko_sources ${zepko_dir}/byte_scan_sse2.cpp)
+endif()
 if(TARGET win16)
   add_library(zepko_program STATIC ${zepko_sources})
   target_include_directories(zepko_program PUBLIC ${zepko_dir} ${zepko_dir}/win)

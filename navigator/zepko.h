@@ -191,6 +191,14 @@ bool ReadLine(bool expandTabs, WORD& length);
 // Passes over the rest of the current line and its line end, as ReadLine
 // would, without keeping it.
 void SkipLine();
+// From the start of a line, passes over the lines up to the next one that
+// begins with a dash and stops at its start; false at the end of the text
+// (the end of the file, or a 0x1A at the start of a line).
+bool SkipToDashLine();
+// The next stretch of the text in the block, from the cursor up to a 0x1A
+// or the block's end, and the cursor past it (FileTell - count is the
+// offset of its first byte); false at the end of the text.
+bool NextTextStretch(const BYTE*& bytes, WORD& count);
 bool FindSection(const char* name);
 bool NextKeyValue(char*& key, char*& value);
 
