@@ -158,34 +158,6 @@ bool FileFill(WORD& count);
 bool FileSeek(DWORD offset);
 inline DWORD FileTell() { return FilePosition - (ReadEnd - ReadCursor); }
 
-inline bool NextByte(BYTE& byte) {
-    if (ReadCursor < ReadEnd) {
-        byte = ReadBuffer[ReadCursor++];
-        return true;
-    }
-    WORD count = 0;
-    if (!FileFill(count) || count == 0) return false;
-    byte = ReadBuffer[ReadCursor++];
-    return true;
-}
-
-// The search view of the file: bytes above 0x20 as they are, every run of
-// bytes at or below 0x20 as one blank; 0x1A ends the text.
-inline bool NextTextChar(BYTE previous, BYTE& character) {
-    for (;;) {
-        BYTE b;
-        if (!NextByte(b) || b == 0x1A) return false;
-        if (b > 0x20) {
-            character = b;
-            return true;
-        }
-        if (previous != ' ') {
-            character = ' ';
-            return true;
-        }
-    }
-}
-
 // Reads one line into LineBuffer (at most 199 characters and a NUL).
 bool ReadLine(bool expandTabs, WORD& length);
 // Passes over the rest of the current line and its line end, as ReadLine
@@ -295,10 +267,6 @@ extern WORD MatchCount;
 
 BYTE FoldCase(BYTE character);
 void BuildMasks(const char* pattern, bool allowWildcards, bool ignoreCase);
-inline bool StepMatcher(DWORD& state, BYTE character) {
-    state = ((state << 1) | 1u) & CharMasks[character];
-    return (state & AcceptBit) != 0;
-}
 void CollectMatches();
 void FillLocations(HWND dialog);
 // The text of a Locations line: "C II FFFF RR=SSSS" and a NUL.

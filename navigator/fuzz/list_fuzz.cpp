@@ -24,6 +24,7 @@
 #include "kernel.h"
 #include "task.h"
 #include "user.h"
+#include "tests/reference_readers.h"
 #include "zepko.h"
 
 namespace {
