@@ -128,7 +128,7 @@ void FillLocations(HWND dialog) {
         from = address;
         EntryRecord record;
         if (!FetchBytes(address, &record, sizeof record)) continue;  // its block was never allocated
-        if (SelectedCategory != '~' && static_cast<BYTE>(record.Category) != SelectedCategory) continue;
+        if (SelectedCategory != kAllCategories && static_cast<BYTE>(record.Category) != SelectedCategory) continue;
         char line[18];
         BuildLocationLine(record, line);
         LRESULT index = SendDlgItemMessage(dialog, kLocationsList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));

@@ -1,4 +1,4 @@
-// The header index: 17-byte entry records back to back in a store of up to
+// The header index: entry records (17 bytes each) back to back in a store of up to
 // 256 movable 64 KiB global memory blocks (at most one of them locked), and
 // IntStart, where the entries of each interrupt number begin.
 #include "zepko.h"
@@ -14,12 +14,13 @@ DWORD IndexEnd = kNoPosition;
 namespace {
 
 HGLOBAL StoreBlocks[kStoreBlocks];
-WORD CurrentBlock = 0xFFFF;  // the locked block's number, 0xFFFF when none
+constexpr WORD kNoBlock = 0xFFFF;
+WORD CurrentBlock = kNoBlock;  // the locked block's number
 BYTE* CurrentSegment;
 
 void release_current() {
-    if (CurrentBlock != 0xFFFF && CurrentSegment) GlobalUnlock(StoreBlocks[CurrentBlock]);
-    CurrentBlock = 0xFFFF;
+    if (CurrentBlock != kNoBlock && CurrentSegment) GlobalUnlock(StoreBlocks[CurrentBlock]);
+    CurrentBlock = kNoBlock;
     CurrentSegment = nullptr;
 }
 
@@ -65,7 +66,7 @@ bool transfer(DWORD address, BYTE* bytes, WORD count, bool write) {
 
 void InitIndexMemory() {
     for (HGLOBAL& h : StoreBlocks) h = 0;
-    CurrentBlock = 0xFFFF;
+    CurrentBlock = kNoBlock;
     CurrentSegment = nullptr;
 }
 
@@ -124,7 +125,7 @@ void AddEntry(const EntryRecord& record) {
     StoreBytes(WritePosition, &record, sizeof record);  // a failed store still uses its entry number
     WritePosition += sizeof record;
     BYTE v;
-    if (record.Category != '!' && HexPairToByte(record.IntDigits[0], record.IntDigits[1], v) &&
+    if (record.Category != kSectionsCategory && HexPairToByte(record.IntDigits[0], record.IntDigits[1], v) &&
         IntStart[v] == kNoEntry) {
         IntStart[v] = n;
         // A first entry lower than the one before means that one was mistyped

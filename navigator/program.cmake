@@ -60,6 +60,7 @@ endif()
 function(zepko_add_drive_tests)
   if(TARGET zepko-drive)
     add_executable(zepko_drive_tests ${zepko_dir}/tests/drive_navigator_test.cpp)
+    target_include_directories(zepko_drive_tests PRIVATE ${zepko_dir})
     target_link_libraries(zepko_drive_tests GTest::gtest_main)
     target_compile_definitions(zepko_drive_tests PRIVATE ZEPKO_DRIVE="$<TARGET_FILE:zepko-drive>"
                                ZEPKO_SHIPPED_INI="${CMAKE_BINARY_DIR}/bin/ZEPKO.INI")

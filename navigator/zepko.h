@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "control_ids.h"
 #include "windows.h"
 
 // ---------------------------------------------------------------- texts and sizes
@@ -120,17 +121,6 @@ LRESULT CloseDialog(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---------------------------------------------------------------- navigator and About box
 
-inline constexpr int kCategoryList = 1000;
-inline constexpr int kIntList = 1001;
-inline constexpr int kFunctionList = 1002;
-inline constexpr int kEntryText = 1003;
-inline constexpr int kSearchButton = 1004;
-inline constexpr int kAboutButton = 1005;
-inline constexpr int kExitButton = 1006;
-inline constexpr int kLineUpButton = 1007;
-inline constexpr int kLineDownButton = 1008;
-inline constexpr int kPageUpButton = 1009;
-inline constexpr int kPageDownButton = 1010;
 inline constexpr WORD kPageLines = 21;
 
 extern HWND NavigatorDialog;
@@ -192,6 +182,12 @@ struct EntryRecord {
 #pragma pack(pop)
 static_assert(sizeof(EntryRecord) == 17, "an entry record is 17 bytes");
 
+// The category bytes with a meaning of their own: the sections of the list
+// ('!' in the header) and, as a chosen category, all of them.
+inline constexpr char kSectionsCategory = '!';
+inline constexpr BYTE kAllCategories = '~';
+inline constexpr BYTE kNoCategory = 0xFF;
+
 inline constexpr WORD kNoEntry = 0xFFFF;
 inline constexpr WORD kMaxEntries = 65534;
 inline constexpr WORD kStoreBlocks = 256;
@@ -223,7 +219,7 @@ bool FetchDword(DWORD address, DWORD& value);
 bool FetchByte(DWORD address, BYTE& value);
 bool StoreBytes(DWORD address, const void* bytes, WORD count);
 bool HexPairToByte(char high, char low, BYTE& value);
-inline DWORD EntryAddress(WORD entry) { return 17ul * entry; }
+inline DWORD EntryAddress(WORD entry) { return DWORD{sizeof(EntryRecord)} * entry; }
 
 // ---------------------------------------------------------------- selection lists
 
@@ -248,12 +244,6 @@ void ScrollEntryTextDown(HWND dialog, WORD lines);
 
 // ---------------------------------------------------------------- full text search
 
-inline constexpr int kPatternEdit = 2000;
-inline constexpr int kWildcardsBox = 2001;
-inline constexpr int kIgnoreCaseBox = 2002;
-inline constexpr int kLocationsList = 2003;
-inline constexpr int kStartButton = 2004;
-inline constexpr int kSearchExitButton = 2005;
 inline constexpr WORD kPatternRoom = 33;
 inline constexpr WORD kMaxMatches = 5000;
 

@@ -168,8 +168,8 @@ void act(HWND dialog) {
                     found_for = p;
                     EntryRecord r;
                     FUZZ_CHECK(FetchBytes(address, &r, sizeof r) && r.HeaderPosition == header);
-                    if (address + 17 < EntryAddress(EntryCount)) {
-                        FUZZ_CHECK(FetchBytes(address + 17, &r, sizeof r) && r.HeaderPosition > p);
+                    if (address + sizeof(EntryRecord) < EntryAddress(EntryCount)) {
+                        FUZZ_CHECK(FetchBytes(address + sizeof(EntryRecord), &r, sizeof r) && r.HeaderPosition > p);
                     }
                 } else {
                     EntryRecord first;
