@@ -10,7 +10,8 @@
 // With the path of zepko-drive it also drives the navigator headless and
 // reports the time of each choice as the driver answers it (an upper bound
 // of the program's own time) and the driver's peak memory. Prints figures;
-// it is not a test.
+// it is not a test. --load, --readline and --search in place of the driver
+// run only that work, over and over, for a profiler.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -153,6 +154,11 @@ int main(int argc, char** argv) {
             }
             FileClose();
         }
+        return 0;
+    }
+    if (argc > 2 && std::string(argv[2]) == "--search") {  // for a profiler: the search only
+        std::snprintf(PatternText, sizeof PatternText, "%s", "qwertyuio");
+        for (int i = 0; i < 20; ++i) CollectMatches();
         return 0;
     }
     double open_only = best_ms(runs, [] {
