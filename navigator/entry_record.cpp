@@ -24,7 +24,7 @@ bool ParseHeader(const char* line, WORD length, DWORD position, EntryRecord& rec
     }
     record.Category = line[8];
     // A section header carries its name two columns further right.
-    const char* fields = line + (record.Category == '!' ? 12 : 10);
+    const char* fields = line + (record.Category == kSectionsCategory ? 12 : 10);
     std::memcpy(record.IntDigits, fields, 2);
     std::memcpy(record.FunctionChars, fields + 2, 4);
     std::memcpy(record.SubRegister, fields + 6, 2);
@@ -50,7 +50,7 @@ void BuildFunctionText(const EntryRecord& record, char text[13]) {
     const char* f = record.FunctionChars;
     const char* r = record.SubRegister;
     const char* s = record.SubValue;
-    if (record.Category == '!') {
+    if (record.Category == kSectionsCategory) {
         // Columns 12 to 23 of the section header: the name's first three
         // characters as they stand, dashes among the other nine as blanks.
         text[0] = record.IntDigits[0];
@@ -79,7 +79,7 @@ void BuildFunctionText(const EntryRecord& record, char text[13]) {
 void BuildLocationLine(const EntryRecord& record, char line[18]) {
     line[0] = record.Category;
     line[1] = ' ';
-    if (record.Category == '!') {
+    if (record.Category == kSectionsCategory) {
         line[2] = line[3] = ' ';
     } else {
         line[2] = record.IntDigits[0];

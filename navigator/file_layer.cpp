@@ -1,12 +1,13 @@
 // The file layer: one open file at a time, read through one 8192-byte buffer
-// with the DOS services of DOS3Call, and the readers on top of it (bytes in
-// zepko.h, lines, settings sections and key=value lines here).
+// with the DOS services of DOS3Call, and the readers on top of it: lines,
+// the search's stretches of text, the header lines for loading, settings
+// sections and key=value lines. The rules of the text (byte_scan.h) are
+// applied here and nowhere else: a line ends at LF, CR or CR LF, and 0x1A
+// ends the text.
 #include <bit>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <cstdint>
 
+#include "byte_scan.h"
 #include "zepko.h"
 
 WORD FileHandle;
@@ -19,11 +20,19 @@ char LineBuffer[kLineRoom];
 namespace {
 
 constexpr WORD kLineMax = kLineRoom - 1;
+constexpr WORD kNoOffset = 0xFFFF;  // no offset in the block
 
 void empty_buffer() { ReadCursor = ReadEnd = 0; }
 
-// How many blocks FileFill has read; the line reader's map of a block is
-// valid for the block it was built for.
+// Reads the next block into the emptied buffer; false at the end of the
+// file or on a read error.
+bool fill_block() {
+    WORD count = 0;
+    return FileFill(count) && count != 0;
+}
+
+// How many blocks FileFill has read; what is known of a block (its map, where
+// its 0x1A lies) is valid for the block it was found in.
 DWORD FillCount = 0;
 // How many lines in a row ReadLine has read in the block, each beginning
 // where the one before ended. A reader of a line here and there (the index
@@ -31,92 +40,29 @@ DWORD FillCount = 0;
 // pay for mapping all of the block: its lines are found with a plain
 // search, and the block is mapped once two lines in a row have been read.
 WORD LinesInRow = 0;
-WORD LastLineEnd = 0xFFFF;  // where the last line read in the block ended
+WORD LastLineEnd = kNoOffset;  // where the last line read in the block ended
 
-// The bytes that end the plain run of a line: the line ends LF and CR, the
-// end-of-text byte 0x1A and (when asked for) the tab, which is handled
-// apart. Found eight bytes at a time: a byte equal to v makes x ^ v a zero
-// byte, and (y - 0x01..) & ~y & 0x80.. flags zero bytes; the lowest flag is
-// always a true one, so the first special byte is at the lowest flag.
-constexpr uint64_t kOnes = 0x0101010101010101ull;
-constexpr uint64_t kHighs = 0x8080808080808080ull;
-
-inline uint64_t zero_bytes(uint64_t y) { return (y - kOnes) & ~y; }
-
-inline bool is_special(BYTE b, bool tabs) { return b == '\n' || b == '\r' || b == 0x1A || (tabs && b == '\t'); }
-
-size_t find_special(const BYTE* from, size_t n, bool tabs) {
-    size_t i = 0;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time where the processor has SSE2 (every x86-64).
-    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eot = _mm_set1_epi8(0x1A),
-                  tab = _mm_set1_epi8(tabs ? '\t' : '\n');
-    for (; i + 16 <= n; i += 16) {
-        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
-                                   _mm_or_si128(_mm_cmpeq_epi8(x, eot), _mm_cmpeq_epi8(x, tab)));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
-        if (mask) return i + static_cast<size_t>(std::countr_zero(mask));
-    }
-#endif
-    if constexpr (std::endian::native == std::endian::little) {
-        const uint64_t tab = tabs ? kOnes * '\t' : kOnes * '\n';
-        for (; i + 8 <= n; i += 8) {
-            uint64_t x;
-            std::memcpy(&x, from + i, 8);
-            uint64_t m = (zero_bytes(x ^ (kOnes * '\n')) | zero_bytes(x ^ (kOnes * '\r')) |
-                          zero_bytes(x ^ (kOnes * 0x1A)) | zero_bytes(x ^ tab)) &
-                         kHighs;
-            if (m) return i + (static_cast<size_t>(std::countr_zero(m)) >> 3);
-        }
-    }
-    for (; i < n; ++i) {
-        if (is_special(from[i], tabs)) return i;
-    }
-    return n;
+// The line-end rule, for the byte b just taken that ended a line (LF, CR or
+// 0x1A): a LF directly after a CR, in the next block too, belongs to the
+// same line end.
+void take_line_end(BYTE b) {
+    if (b != kReturn) return;
+    if (ReadCursor == ReadEnd && !fill_block()) return;
+    if (ReadBuffer[ReadCursor] == kLineFeed) ++ReadCursor;
 }
 
 // Where the bytes that end a plain run lie in the block, one bit a byte:
 // the line ends LF, CR and 0x1A in EndBits, the tabs in TabBits. Built once
-// a block when ReadLine reads lines in a row there, sixteen bytes at a
-// time. A bit at
-// ReadEnd in EndBits (and none after it) ends every search at the block's
-// end, so a line costs a few word operations to find its ends, whatever
-// its length.
+// a block when ReadLine reads lines in a row there. A bit at ReadEnd in
+// EndBits (and none after it) ends every search at the block's end, so a
+// line costs a few word operations to find its ends, whatever its length.
 uint64_t EndBits[kReadBufferSize / 64 + 2];
 uint64_t TabBits[kReadBufferSize / 64 + 2];
 DWORD BitsFill = ~DWORD{0};  // the FillCount the bits were built for
 
-void build_special_bits() {
+void map_block() {
     const size_t words = (ReadEnd + 63u) / 64u;  // the words holding bytes
-    size_t w = 0;
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eot = _mm_set1_epi8(0x1A),
-                  tab = _mm_set1_epi8('\t');
-    for (; w < words; ++w) {
-        uint64_t ends = 0, tabs = 0;
-        for (int q = 0; q < 4; ++q) {
-            __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + w * 64 + q * 16));
-            __m128i end = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
-                                       _mm_cmpeq_epi8(x, eot));
-            ends |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(end))) << (16 * q);
-            tabs |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, tab))))
-                    << (16 * q);
-        }
-        EndBits[w] = ends;
-        TabBits[w] = tabs;
-    }
-#endif
-    for (; w < words; ++w) {
-        uint64_t ends = 0, tabs = 0;
-        for (int i = 0; i < 64; ++i) {
-            const BYTE c = ReadBuffer[w * 64 + i];
-            if (is_special(c, false)) ends |= uint64_t{1} << i;
-            if (c == '\t') tabs |= uint64_t{1} << i;
-        }
-        EndBits[w] = ends;
-        TabBits[w] = tabs;
-    }
+    MapRunEnds(ReadBuffer, words, EndBits, TabBits);
     // The bytes past ReadEnd are left from an earlier block: no bits for them.
     const size_t end_word = ReadEnd / 64u;
     const uint64_t end_bit = uint64_t{1} << (ReadEnd % 64u);
@@ -127,6 +73,16 @@ void build_special_bits() {
     BitsFill = FillCount;
 }
 
+inline bool block_mapped() { return BitsFill == FillCount; }
+
+// At the start of a line: maps the block once this is the second line in
+// a row read there.
+void note_line_start() {
+    if (ReadCursor == ReadEnd || block_mapped()) return;
+    LinesInRow = ReadCursor == LastLineEnd ? static_cast<WORD>(LinesInRow + 1) : 0;
+    if (LinesInRow >= 2) map_block();
+}
+
 // The bits of the 64 bytes from pos on, from the two words that hold them.
 inline uint64_t window(const uint64_t* bits, WORD pos) {
     const size_t w = pos / 64u;
@@ -134,9 +90,10 @@ inline uint64_t window(const uint64_t* bits, WORD pos) {
     return (bits[w] >> off) | ((bits[w + 1] << 1) << (63 - off));
 }
 
-// The position of the first special byte (a tab too) at or after pos,
-// ReadEnd if none.
-inline WORD next_special(WORD pos) {
+// The position of the first byte that ends a plain run (a tab too) at or
+// after pos, ReadEnd if none: from the map when the block has one.
+inline WORD next_run_end(WORD pos) {
+    if (!block_mapped()) return static_cast<WORD>(pos + FindRunEnd(ReadBuffer + pos, ReadEnd - pos, true));
     const uint64_t bits = window(EndBits, pos) | window(TabBits, pos);
     if (bits) return static_cast<WORD>(pos + std::countr_zero(bits));
     for (size_t p = pos + 64u;;) {  // a run of more than 64 bytes; the end bit stops it
@@ -147,52 +104,80 @@ inline WORD next_special(WORD pos) {
     }
 }
 
+// The next tab stop after column n.
+inline WORD tab_stop(WORD n) { return static_cast<WORD>((n / 8 + 1) * 8); }
+
+// Whether 64 bytes may be moved from the block at `from` to LineBuffer at `to`.
+inline bool room_for_64(WORD to, size_t from) { return to <= kLineRoom - 64 && from + 64u <= kReadBufferSize; }
+
 // Copies len bytes of the block at `from` into LineBuffer at `to`: a run of
 // up to 64 bytes as one fixed 64-byte move where both buffers have room for
 // it (the bytes moved past len are overwritten later or lie after the
 // line's NUL), so that the length decides no branch.
-inline void copy_run(char* to, const BYTE* from, WORD len) {
-    if (len <= 64 && (to - LineBuffer) + 64 <= kLineRoom && (from - ReadBuffer) + 64 <= kReadBufferSize) {
-        std::memcpy(to, from, 64);
+inline void copy_run(WORD to, WORD from, WORD len) {
+    if (len <= 64 && room_for_64(to, from)) {
+        std::memcpy(LineBuffer + to, ReadBuffer + from, 64);
     } else {
-        std::memcpy(to, from, len);
+        std::memcpy(LineBuffer + to, ReadBuffer + from, len);
     }
 }
 
-// Takes the next byte without moving past it; false at the end of the file.
-bool peek_byte(BYTE& byte) {
-    if (ReadCursor == ReadEnd) {
-        WORD count = 0;
-        if (!FileFill(count) || count == 0) return false;
+// The common case in a mapped block: the line ends within the next 64 bytes
+// and fits with its tabs expanded. Copies it to LineBuffer from column n in
+// 64-byte pieces between its tabs and leaves the cursor on the byte that
+// ends it. False, with nothing moved, in any other case.
+inline bool take_short_line(bool expandTabs, WORD& n) {
+    if (!block_mapped()) return false;
+    const WORD pos = ReadCursor;
+    const uint64_t ends = window(EndBits, pos);
+    if (ends == 0) return false;
+    const unsigned len = static_cast<unsigned>(std::countr_zero(ends));
+    const uint64_t before_end = (uint64_t{1} << len) - 1;  // len < 64
+    uint64_t tabs = expandTabs ? window(TabBits, pos) & before_end : 0;
+    WORD m = n;
+    unsigned done = 0;  // bytes of the line taken
+    for (;;) {
+        if (!room_for_64(m, pos + done)) return false;
+        std::memcpy(LineBuffer + m, ReadBuffer + pos + done, 64);
+        const unsigned upto = tabs ? static_cast<unsigned>(std::countr_zero(tabs)) : len;
+        m = static_cast<WORD>(m + (upto - done));
+        if (!tabs) break;
+        std::memcpy(LineBuffer + m, "        ", 8);
+        m = tab_stop(m);
+        done = upto + 1;
+        tabs &= tabs - 1;
     }
-    byte = ReadBuffer[ReadCursor];
+    n = m;
+    ReadCursor = static_cast<WORD>(pos + len);
     return true;
 }
 
-// After a CR: a line feed directly after it belongs to the same line end.
-void take_lf_after_cr() {
-    BYTE b;
-    if (peek_byte(b) && b == '\n') ++ReadCursor;
-}
-
-}  // namespace
-
-void SkipLine() {
-    for (;;) {
-        if (ReadCursor == ReadEnd) {
-            WORD count = 0;
-            if (!FileFill(count) || count == 0) return;
-        }
-        size_t at = find_special(ReadBuffer + ReadCursor, ReadEnd - ReadCursor, false);
-        ReadCursor = static_cast<WORD>(ReadCursor + at);
-        if (ReadCursor == ReadEnd) continue;
-        BYTE b = ReadBuffer[ReadCursor++];
-        if (b == '\r') take_lf_after_cr();
-        return;
+// Expands a tab at column n (to the next stop, as far as the line has
+// room); false when the line is full.
+inline bool expand_tab(WORD& n) {
+    const WORD stop = tab_stop(n);
+    if (n + 8 <= kLineRoom) {
+        std::memcpy(LineBuffer + n, "        ", 8);
+    } else {
+        std::memset(LineBuffer + n, ' ', static_cast<size_t>((stop > kLineMax ? kLineMax : stop) - n));
     }
+    n = stop > kLineMax ? kLineMax : stop;
+    return stop <= kLineMax;
 }
 
-namespace {
+// The offset of the first 0x1A at or after the cursor in the block,
+// kNoOffset when none; found once a block and again only past it.
+WORD EndOfTextAt = kNoOffset;
+DWORD EndOfTextFill = ~DWORD{0};  // the FillCount EndOfTextAt was found for
+
+WORD end_of_text_ahead() {
+    if (EndOfTextFill != FillCount || (EndOfTextAt != kNoOffset && ReadCursor > EndOfTextAt)) {
+        const void* z = std::memchr(ReadBuffer + ReadCursor, kEndOfText, ReadEnd - ReadCursor);
+        EndOfTextAt = z ? static_cast<WORD>(static_cast<const BYTE*>(z) - ReadBuffer) : kNoOffset;
+        EndOfTextFill = FillCount;
+    }
+    return EndOfTextAt;
+}
 
 char* skip_spaces(char* p) {
     while (*p == ' ') ++p;
@@ -242,7 +227,7 @@ bool FileFill(WORD& count) {
     count = r.ax > kReadBufferSize ? kReadBufferSize : r.ax;
     ++FillCount;
     LinesInRow = 0;
-    LastLineEnd = 0xFFFF;
+    LastLineEnd = kNoOffset;
     FilePosition += count;
     ReadEnd = count;
     return true;
@@ -261,131 +246,98 @@ bool FileSeek(DWORD offset) {
     return !r.carry;
 }
 
-// The common line, read in one go: it starts at the cursor, ends within the
-// next 64 bytes of the block and fits the line with its tabs expanded.
-// Gives false, with nothing moved, for any other line.
-inline bool read_short_line(bool expandTabs, WORD& n, BYTE& end) {
-    const WORD pos = ReadCursor;
-    const uint64_t ends = window(EndBits, pos);
-    if (ends == 0) return false;
-    const unsigned len = static_cast<unsigned>(std::countr_zero(ends));
-    const uint64_t before_end = (uint64_t{1} << len) - 1;  // len < 64
-    uint64_t tabs = expandTabs ? window(TabBits, pos) & before_end : 0;
-    const BYTE* from = ReadBuffer + pos;
-    WORD m = 0;
-    unsigned done = 0;  // bytes of the line taken
-    // Each piece is moved as 64 bytes, where both buffers have room for them.
-    while (tabs) {
-        const unsigned t = static_cast<unsigned>(std::countr_zero(tabs));
-        if (m > kLineRoom - 64 || pos + done + 64u > kReadBufferSize) return false;
-        std::memcpy(LineBuffer + m, from + done, 64);
-        m = static_cast<WORD>(m + (t - done));
-        std::memcpy(LineBuffer + m, "        ", 8);
-        m = static_cast<WORD>((m / 8 + 1) * 8);
-        done = t + 1;
-        tabs &= tabs - 1;
-    }
-    if (m > kLineRoom - 64 || pos + done + 64u > kReadBufferSize) return false;
-    std::memcpy(LineBuffer + m, from + done, 64);
-    n = static_cast<WORD>(m + (len - done));
-    ReadCursor = static_cast<WORD>(pos + len);
-    end = ReadCursor == ReadEnd ? 0 : ReadBuffer[ReadCursor];
-    return true;
-}
-
 bool ReadLine(bool expandTabs, WORD& length) {
+    note_line_start();
     WORD n = 0;
-    if (ReadCursor != ReadEnd && BitsFill != FillCount) {
-        LinesInRow = ReadCursor == LastLineEnd ? static_cast<WORD>(LinesInRow + 1) : 0;
-        if (LinesInRow >= 2) build_special_bits();
-    }
-    if (ReadCursor != ReadEnd && BitsFill == FillCount) {
-        BYTE end;
-        if (read_short_line(expandTabs, n, end)) {
-            if (end == '\n') {
-                ++ReadCursor;
-                goto line_end;
-            }
-            if (end == '\r' && ReadCursor + 1u < ReadEnd) {
-                ++ReadCursor;
-                if (ReadBuffer[ReadCursor] == '\n') ++ReadCursor;
-                goto line_end;
-            }
-            // A CR last in the block, 0x1A, or the block's end: the loop
-            // below takes it from here.
-        }
-    }
+    bool line_end = false;  // a line end rather than the end of the text ended the line
     for (;;) {
-        if (ReadCursor == ReadEnd) {
-            WORD count = 0;
-            if (!FileFill(count) || count == 0) break;  // end of the file
-        }
-        // The plain run up to the next special byte or the block's end.
-        const WORD at = BitsFill == FillCount
-                            ? next_special(ReadCursor)
-                            : static_cast<WORD>(ReadCursor + find_special(ReadBuffer + ReadCursor,
-                                                                          ReadEnd - ReadCursor, true));
-        const WORD run = static_cast<WORD>(at - ReadCursor);
-        const WORD room = static_cast<WORD>(kLineMax - n);
-        if (run > room) {
-            // The line is full and a plain byte follows: keep what fits and
-            // pass over the rest of the line.
-            std::memcpy(LineBuffer + n, ReadBuffer + ReadCursor, room);
-            n = kLineMax;
-            ReadCursor = static_cast<WORD>(ReadCursor + room);
-            SkipLine();
-            goto line_end;
-        }
-        copy_run(LineBuffer + n, ReadBuffer + ReadCursor, run);
-        n = static_cast<WORD>(n + run);
-        ReadCursor = at;
-        if (at == ReadEnd) continue;  // the block ends inside the line
-
-        const BYTE b = ReadBuffer[ReadCursor++];
-        if (b == '\t') {
-            if (n == kLineMax) {
-                SkipLine();  // a tab that finds the line full
-                goto line_end;
+        if (ReadCursor == ReadEnd && !fill_block()) break;  // the end of the file
+        if (!take_short_line(expandTabs, n)) {
+            // The plain run up to the next byte that ends it, or the block's end.
+            const WORD at = next_run_end(ReadCursor);
+            const WORD run = static_cast<WORD>(at - ReadCursor);
+            const WORD room = static_cast<WORD>(kLineMax - n);
+            if (run > room) {
+                // The line is full and a plain byte follows: keep what fits
+                // and pass over the rest of the line.
+                std::memcpy(LineBuffer + n, ReadBuffer + ReadCursor, room);
+                n = kLineMax;
+                ReadCursor = static_cast<WORD>(ReadCursor + room);
+                SkipLine();
+                line_end = true;
+                break;
             }
-            if (!expandTabs) {
+            copy_run(n, ReadCursor, run);
+            n = static_cast<WORD>(n + run);
+            ReadCursor = at;
+        }
+        if (ReadCursor == ReadEnd) continue;  // the block ends inside the line
+        const BYTE b = ReadBuffer[ReadCursor++];
+        if (b == kTab) {
+            if (!expandTabs && n < kLineMax) {
                 LineBuffer[n++] = '\t';
                 continue;
             }
-            WORD stop = static_cast<WORD>((n / 8 + 1) * 8);
-            if (n + 8 <= kLineRoom) {
-                std::memcpy(LineBuffer + n, "        ", 8);
-            } else {
-                std::memset(LineBuffer + n, ' ', static_cast<size_t>((stop > kLineMax ? kLineMax : stop) - n));
-            }
-            if (stop > kLineMax) {
-                n = kLineMax;
-                SkipLine();  // the expansion ran out of room
-                goto line_end;
-            }
-            n = stop;
+            if (n < kLineMax && expand_tab(n)) continue;
+            SkipLine();  // a tab that finds the line full, or runs out of room
+            line_end = true;
+            break;
+        }
+        // 0x1A ends the line like the end of the file; a later call reads on after it.
+        line_end = IsLineEnd(b);
+        take_line_end(b);
+        break;
+    }
+    LineBuffer[n] = '\0';
+    length = n;
+    LastLineEnd = ReadCursor;
+    return line_end || n > 0;  // at the end of the text, a line only if something was stored
+}
+
+void SkipLine() {
+    for (;;) {
+        if (ReadCursor == ReadEnd && !fill_block()) return;
+        ReadCursor = static_cast<WORD>(ReadCursor + FindRunEnd(ReadBuffer + ReadCursor, ReadEnd - ReadCursor, false));
+        if (ReadCursor == ReadEnd) continue;
+        take_line_end(ReadBuffer[ReadCursor++]);  // 0x1A ends the line here too
+        return;
+    }
+}
+
+bool SkipToDashLine() {
+    for (;;) {
+        if (ReadCursor == ReadEnd && !fill_block()) return false;
+        const BYTE first = ReadBuffer[ReadCursor];
+        if (first == '-') return true;
+        if (first == kEndOfText) return false;  // where ReadLine would find nothing
+        // The rest of the block is searched for the next line that begins
+        // with a dash, unless a 0x1A lies ahead in it: 0x1A changes where
+        // lines begin and end, so such a block is passed over line by line.
+        if (end_of_text_ahead() != kNoOffset) {
+            SkipLine();
             continue;
         }
-        if (b == '\n') goto line_end;
-        if (b == '\r') {
-            if (ReadCursor < ReadEnd) {
-                if (ReadBuffer[ReadCursor] == '\n') ++ReadCursor;
-            } else {
-                take_lf_after_cr();  // the LF may begin the next block
-            }
-            goto line_end;
+        const WORD k = static_cast<WORD>(FindDashLine(ReadBuffer, ReadCursor + 1u, ReadEnd));
+        if (k < ReadEnd) {
+            ReadCursor = k;
+            return true;
         }
-        break;  // 0x1A ends the line like the end of the file; a later call reads on after it
+        // None in this block: the next block begins a line only when this
+        // one ends with a line end (a LF after a final CR then reads as an
+        // empty line, which begins with no dash either).
+        const bool ends_line = IsLineEnd(ReadBuffer[ReadEnd - 1]);
+        ReadCursor = ReadEnd;
+        if (!ends_line) SkipLine();
     }
-    // The end of the text: a line only if something was stored.
-    LineBuffer[n] = '\0';
-    length = n;
-    LastLineEnd = ReadCursor;
-    return n > 0;
-line_end:
-    LineBuffer[n] = '\0';
-    length = n;
-    LastLineEnd = ReadCursor;
-    return true;
+}
+
+bool NextTextStretch(const BYTE*& bytes, WORD& count) {
+    if (ReadCursor == ReadEnd && !fill_block()) return false;
+    bytes = ReadBuffer + ReadCursor;
+    const void* eot = std::memchr(bytes, kEndOfText, ReadEnd - ReadCursor);
+    count = static_cast<WORD>((eot ? static_cast<const BYTE*>(eot) : ReadBuffer + ReadEnd) - bytes);
+    ReadCursor = static_cast<WORD>(ReadCursor + count);  // a 0x1A stays under the cursor and ends the text
+    return count != 0;
 }
 
 bool FindSection(const char* name) {

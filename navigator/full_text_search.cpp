@@ -101,25 +101,19 @@ void CollectMatches() {
     // Whether the byte before the next one was a blank; true at the start so
     // that the blanks before the first visible character are dropped.
     bool blank = true;
-    for (;;) {
-        WORD count;
-        if (ReadCursor == ReadEnd && (!FileFill(count) || count == 0)) break;
-        const BYTE* const block = ReadBuffer + ReadCursor;
-        const BYTE* end = ReadBuffer + ReadEnd;
-        ReadCursor = ReadEnd;
-        // 0x1A ends the text: the bytes before it are stepped, then the search ends.
-        const BYTE* eot = static_cast<const BYTE*>(std::memchr(block, 0x1A, static_cast<size_t>(end - block)));
-        if (eot) end = eot;
-        size_t n = static_cast<size_t>(end - block);
-        Collector out{FilePosition - static_cast<DWORD>(ReadEnd - (block - ReadBuffer))};
+    const BYTE* bytes;
+    WORD count;
+    while (NextTextStretch(bytes, count)) {
+        Collector out{FileTell() - count};
+        size_t n = count;
         // Past the last indexed entry (a list with more entries than
         // numbers) no match could be shown under its own entry: the search
         // ends there.
         const bool last = IndexEnd - out.base <= n;
         if (last) n = IndexEnd - out.base;
-        if (!StepBlock(block, n, state, blank ? 256 : 0, out)) break;
-        if (n) blank = IsBlank(block[n - 1]);
-        if (eot || last) break;
+        if (!StepBlock(bytes, n, state, blank ? 256 : 0, out)) break;
+        if (n) blank = IsBlank(bytes[n - 1]);
+        if (last) break;
     }
     FileClose();
 }
@@ -134,7 +128,7 @@ void FillLocations(HWND dialog) {
         from = address;
         EntryRecord record;
         if (!FetchBytes(address, &record, sizeof record)) continue;  // its block was never allocated
-        if (SelectedCategory != '~' && static_cast<BYTE>(record.Category) != SelectedCategory) continue;
+        if (SelectedCategory != kAllCategories && static_cast<BYTE>(record.Category) != SelectedCategory) continue;
         char line[18];
         BuildLocationLine(record, line);
         LRESULT index = SendDlgItemMessage(dialog, kLocationsList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));

@@ -1,11 +1,6 @@
-// The header index: 17-byte entry records back to back in a store of up to
+// The header index: entry records (17 bytes each) back to back in a store of up to
 // 256 movable 64 KiB global memory blocks (at most one of them locked), and
 // IntStart, where the entries of each interrupt number begin.
-#include <bit>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "zepko.h"
 
 WORD EntryCount;
@@ -19,12 +14,13 @@ DWORD IndexEnd = kNoPosition;
 namespace {
 
 HGLOBAL StoreBlocks[kStoreBlocks];
-WORD CurrentBlock = 0xFFFF;  // the locked block's number, 0xFFFF when none
+constexpr WORD kNoBlock = 0xFFFF;
+WORD CurrentBlock = kNoBlock;  // the locked block's number
 BYTE* CurrentSegment;
 
 void release_current() {
-    if (CurrentBlock != 0xFFFF && CurrentSegment) GlobalUnlock(StoreBlocks[CurrentBlock]);
-    CurrentBlock = 0xFFFF;
+    if (CurrentBlock != kNoBlock && CurrentSegment) GlobalUnlock(StoreBlocks[CurrentBlock]);
+    CurrentBlock = kNoBlock;
     CurrentSegment = nullptr;
 }
 
@@ -70,7 +66,7 @@ bool transfer(DWORD address, BYTE* bytes, WORD count, bool write) {
 
 void InitIndexMemory() {
     for (HGLOBAL& h : StoreBlocks) h = 0;
-    CurrentBlock = 0xFFFF;
+    CurrentBlock = kNoBlock;
     CurrentSegment = nullptr;
 }
 
@@ -129,7 +125,7 @@ void AddEntry(const EntryRecord& record) {
     StoreBytes(WritePosition, &record, sizeof record);  // a failed store still uses its entry number
     WritePosition += sizeof record;
     BYTE v;
-    if (record.Category != '!' && HexPairToByte(record.IntDigits[0], record.IntDigits[1], v) &&
+    if (record.Category != kSectionsCategory && HexPairToByte(record.IntDigits[0], record.IntDigits[1], v) &&
         IntStart[v] == kNoEntry) {
         IntStart[v] = n;
         // A first entry lower than the one before means that one was mistyped
@@ -143,91 +139,15 @@ void AddEntry(const EntryRecord& record) {
     ++EntryCount;
 }
 
-namespace {
-
-// At the start of a line: indexes it when it is a header and passes over it
-// otherwise. False at the end of the text (the end of the file, or 0x1A
-// where ReadLine would fail) or when the index is full.
-bool take_line(EntryRecord& record) {
-    WORD count;
-    if (ReadCursor == ReadEnd && (!FileFill(count) || count == 0)) return false;
-    BYTE first = ReadBuffer[ReadCursor];
-    if (first == 0x1A) return false;
-    if (first != '-') {
-        SkipLine();
-        return true;
-    }
-    DWORD position = FileTell();
-    WORD length;
-    if (!ReadLine(true, length)) return false;
-    if (ParseHeader(LineBuffer, length, position, record)) AddEntry(record);
-    return !IndexFull;
-}
-
-bool line_end(BYTE b) { return b == '\n' || b == '\r'; }
-
-// The first k in [from, end) of the block where a line begins with a dash:
-// a '-' after LF or CR (from > 0, so k - 1 is in the block). end when none.
-WORD next_dash_line(WORD from, WORD end) {
-    WORD k = from;
-#if defined(__SSE2__)
-    const __m128i dash = _mm_set1_epi8('-'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-    auto starts = [&](WORD at) {
-        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + at));
-        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + at - 1));
-        return static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpeq_epi8(x, dash), _mm_or_si128(_mm_cmpeq_epi8(y, lf), _mm_cmpeq_epi8(y, cr)))));
-    };
-    // Thirty-two bytes a round: headers are a few hundred bytes apart.
-    for (; k + 32 <= end; k = static_cast<WORD>(k + 32)) {
-        unsigned mask = starts(k) | (starts(static_cast<WORD>(k + 16)) << 16);
-        if (mask) return static_cast<WORD>(k + std::countr_zero(mask));
-    }
-    for (; k + 16 <= end; k = static_cast<WORD>(k + 16)) {
-        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + k));
-        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ReadBuffer + k - 1));
-        __m128i hit = _mm_and_si128(_mm_cmpeq_epi8(x, dash), _mm_or_si128(_mm_cmpeq_epi8(y, lf), _mm_cmpeq_epi8(y, cr)));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
-        if (mask) return static_cast<WORD>(k + std::countr_zero(mask));
-    }
-#endif
-    for (; k < end; ++k) {
-        if (ReadBuffer[k] == '-' && line_end(ReadBuffer[k - 1])) return k;
-    }
-    return end;
-}
-
-}  // namespace
-
 void IndexRemainingLines() {
+    // Only lines that begin with a dash can be headers.
     EntryRecord record;
-    // The block last searched for 0x1A (named by its FilePosition) and the
-    // offset of the first 0x1A at or after the cursor in it, -1 for none.
-    DWORD searched = kNoPosition;
-    int eot = -1;
-    while (take_line(record)) {
-        // At a line start again. Only lines that begin with a dash can be
-        // headers, so the rest of the block is searched for the next one,
-        // unless a 0x1A lies ahead in it: 0x1A changes where lines begin
-        // and end, so such a block is read line by line.
-        if (ReadCursor == ReadEnd || ReadBuffer[ReadCursor] == '-') continue;
-        if (searched != FilePosition || (eot >= 0 && ReadCursor > eot)) {
-            const void* z = std::memchr(ReadBuffer + ReadCursor, 0x1A, ReadEnd - ReadCursor);
-            searched = FilePosition;
-            eot = z ? static_cast<int>(static_cast<const BYTE*>(z) - ReadBuffer) : -1;
-        }
-        if (eot >= 0) continue;
-        WORD k = next_dash_line(static_cast<WORD>(ReadCursor + 1), ReadEnd);
-        if (k < ReadEnd) {
-            ReadCursor = k;
-            continue;
-        }
-        // None in this block: the next block begins a line only when this
-        // one ends with a line end (a LF after a final CR then reads as an
-        // empty line, which is no header either).
-        bool ends_line = line_end(ReadBuffer[ReadEnd - 1]);
-        ReadCursor = ReadEnd;
-        if (!ends_line) SkipLine();
+    while (SkipToDashLine()) {
+        const DWORD position = FileTell();
+        WORD length;
+        if (!ReadLine(true, length)) break;
+        if (ParseHeader(LineBuffer, length, position, record)) AddEntry(record);
+        if (IndexFull) break;
     }
     IntStart[256] = EntryCount;
 }

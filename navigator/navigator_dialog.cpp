@@ -28,7 +28,7 @@ LRESULT NavigatorInit(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CategoryChanged(HWND dialog, UINT, WPARAM, LPARAM lParam) {
     if (notification(lParam) != LBN_SELCHANGE) return 1;
     BYTE category = LOBYTE(LOWORD(GetSelectedData(dialog, kCategoryList)));
-    SelectedCategory = category == 0xFF ? '~' : category;
+    SelectedCategory = category == kNoCategory ? kAllCategories : category;
     FillIntList(dialog);
     return 1;
 }

@@ -1,7 +1,8 @@
 // The matcher of the full text search: per-character masks built once from
-// the pattern, and a shift-and step per character of the text (in zepko.h).
-// CollectMatches runs the same step from a table of its own that also folds
-// the blank runs of the search view.
+// the pattern, for the shift-and step per character of the search view.
+// CollectMatches runs the step and the view together from one table
+// (full_text_search.cpp); the plain step and view, one character at a time,
+// are the tests' references (tests/reference_readers.h).
 #include "zepko.h"
 
 char PatternText[kPatternRoom];

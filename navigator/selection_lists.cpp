@@ -5,7 +5,7 @@
 // notifying the dialog, which fills the list to its right.
 #include "zepko.h"
 
-BYTE SelectedCategory = 0xFF;
+BYTE SelectedCategory = kNoCategory;
 WORD SelectedInt = kNoInt;
 DWORD CurrentEntryPosition = kNoPosition;
 
@@ -70,7 +70,7 @@ bool IntHasEntries(WORD value) {
     WORD count;
     IntRange(value, address, count);
     if (count == 0) return false;
-    if (SelectedCategory == '~') return true;
+    if (SelectedCategory == kAllCategories) return true;
     for (; count > 0; --count, address += sizeof(EntryRecord)) {
         BYTE category;
         if (FetchByte(address, category) && category == SelectedCategory) return true;
@@ -80,7 +80,7 @@ bool IntHasEntries(WORD value) {
 
 void FillIntList(HWND dialog) {
     BeginListFill(dialog, kIntList);
-    if (SelectedCategory != '!') {
+    if (SelectedCategory != kSectionsCategory) {
         for (WORD v = 0; v < 256; ++v) {
             if (!IntHasEntries(v)) continue;
             char pair[3];
@@ -104,7 +104,7 @@ void FillFunctionList(HWND dialog) {
     BeginListFill(dialog, kFunctionList);
     DWORD address = 0;
     WORD count = 0;
-    if (SelectedCategory == '!') {
+    if (SelectedCategory == kSectionsCategory) {
         count = EntryCount;
     } else if (SelectedInt != kNoInt) {
         IntRange(SelectedInt, address, count);
@@ -112,11 +112,11 @@ void FillFunctionList(HWND dialog) {
     for (; count > 0; --count, address += sizeof(EntryRecord)) {
         EntryRecord record;
         if (!FetchBytes(address, &record, sizeof record)) continue;  // its block was never allocated
-        if (SelectedCategory == '~') {
-            if (record.Category == '!') continue;
+        if (SelectedCategory == kAllCategories) {
+            if (record.Category == kSectionsCategory) continue;
         } else {
             if (static_cast<BYTE>(record.Category) != SelectedCategory) continue;
-            if (SelectedCategory == '!' && record.IntDigits[0] == '-' && record.IntDigits[1] == '-') continue;
+            if (SelectedCategory == kSectionsCategory && record.IntDigits[0] == '-' && record.IntDigits[1] == '-') continue;
         }
         char text[13];
         BuildFunctionText(record, text);

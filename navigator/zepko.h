@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "control_ids.h"
 #include "windows.h"
 
 // ---------------------------------------------------------------- texts and sizes
@@ -120,17 +121,6 @@ LRESULT CloseDialog(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---------------------------------------------------------------- navigator and About box
 
-inline constexpr int kCategoryList = 1000;
-inline constexpr int kIntList = 1001;
-inline constexpr int kFunctionList = 1002;
-inline constexpr int kEntryText = 1003;
-inline constexpr int kSearchButton = 1004;
-inline constexpr int kAboutButton = 1005;
-inline constexpr int kExitButton = 1006;
-inline constexpr int kLineUpButton = 1007;
-inline constexpr int kLineDownButton = 1008;
-inline constexpr int kPageUpButton = 1009;
-inline constexpr int kPageDownButton = 1010;
 inline constexpr WORD kPageLines = 21;
 
 extern HWND NavigatorDialog;
@@ -158,39 +148,19 @@ bool FileFill(WORD& count);
 bool FileSeek(DWORD offset);
 inline DWORD FileTell() { return FilePosition - (ReadEnd - ReadCursor); }
 
-inline bool NextByte(BYTE& byte) {
-    if (ReadCursor < ReadEnd) {
-        byte = ReadBuffer[ReadCursor++];
-        return true;
-    }
-    WORD count = 0;
-    if (!FileFill(count) || count == 0) return false;
-    byte = ReadBuffer[ReadCursor++];
-    return true;
-}
-
-// The search view of the file: bytes above 0x20 as they are, every run of
-// bytes at or below 0x20 as one blank; 0x1A ends the text.
-inline bool NextTextChar(BYTE previous, BYTE& character) {
-    for (;;) {
-        BYTE b;
-        if (!NextByte(b) || b == 0x1A) return false;
-        if (b > 0x20) {
-            character = b;
-            return true;
-        }
-        if (previous != ' ') {
-            character = ' ';
-            return true;
-        }
-    }
-}
-
 // Reads one line into LineBuffer (at most 199 characters and a NUL).
 bool ReadLine(bool expandTabs, WORD& length);
 // Passes over the rest of the current line and its line end, as ReadLine
 // would, without keeping it.
 void SkipLine();
+// From the start of a line, passes over the lines up to the next one that
+// begins with a dash and stops at its start; false at the end of the text
+// (the end of the file, or a 0x1A at the start of a line).
+bool SkipToDashLine();
+// The next stretch of the text in the block, from the cursor up to a 0x1A
+// or the block's end, and the cursor past it (FileTell - count is the
+// offset of its first byte); false at the end of the text.
+bool NextTextStretch(const BYTE*& bytes, WORD& count);
 bool FindSection(const char* name);
 bool NextKeyValue(char*& key, char*& value);
 
@@ -211,6 +181,12 @@ struct EntryRecord {
 };
 #pragma pack(pop)
 static_assert(sizeof(EntryRecord) == 17, "an entry record is 17 bytes");
+
+// The category bytes with a meaning of their own: the sections of the list
+// ('!' in the header) and, as a chosen category, all of them.
+inline constexpr char kSectionsCategory = '!';
+inline constexpr BYTE kAllCategories = '~';
+inline constexpr BYTE kNoCategory = 0xFF;
 
 inline constexpr WORD kNoEntry = 0xFFFF;
 inline constexpr WORD kMaxEntries = 65534;
@@ -243,7 +219,7 @@ bool FetchDword(DWORD address, DWORD& value);
 bool FetchByte(DWORD address, BYTE& value);
 bool StoreBytes(DWORD address, const void* bytes, WORD count);
 bool HexPairToByte(char high, char low, BYTE& value);
-inline DWORD EntryAddress(WORD entry) { return 17ul * entry; }
+inline DWORD EntryAddress(WORD entry) { return DWORD{sizeof(EntryRecord)} * entry; }
 
 // ---------------------------------------------------------------- selection lists
 
@@ -268,12 +244,6 @@ void ScrollEntryTextDown(HWND dialog, WORD lines);
 
 // ---------------------------------------------------------------- full text search
 
-inline constexpr int kPatternEdit = 2000;
-inline constexpr int kWildcardsBox = 2001;
-inline constexpr int kIgnoreCaseBox = 2002;
-inline constexpr int kLocationsList = 2003;
-inline constexpr int kStartButton = 2004;
-inline constexpr int kSearchExitButton = 2005;
 inline constexpr WORD kPatternRoom = 33;
 inline constexpr WORD kMaxMatches = 5000;
 
@@ -287,10 +257,6 @@ extern WORD MatchCount;
 
 BYTE FoldCase(BYTE character);
 void BuildMasks(const char* pattern, bool allowWildcards, bool ignoreCase);
-inline bool StepMatcher(DWORD& state, BYTE character) {
-    state = ((state << 1) | 1u) & CharMasks[character];
-    return (state & AcceptBit) != 0;
-}
 void CollectMatches();
 void FillLocations(HWND dialog);
 // The text of a Locations line: "C II FFFF RR=SSSS" and a NUL.

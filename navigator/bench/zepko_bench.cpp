@@ -10,7 +10,8 @@
 // With the path of zepko-drive it also drives the navigator headless and
 // reports the time of each choice as the driver answers it (an upper bound
 // of the program's own time) and the driver's peak memory. Prints figures;
-// it is not a test.
+// it is not a test. --load, --readline and --search in place of the driver
+// run only that work, over and over, for a profiler.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,6 +109,9 @@ struct Driver {
     }
 };
 
+// A control id in a driver command.
+std::string id(int control) { return std::to_string(control); }
+
 // Index of an item whose text begins with prefix, from an "items" answer.
 int item_index(const std::string& answer, const std::string& prefix) {
     size_t at = 0;
@@ -150,6 +154,11 @@ int main(int argc, char** argv) {
             }
             FileClose();
         }
+        return 0;
+    }
+    if (argc > 2 && std::string(argv[2]) == "--search") {  // for a profiler: the search only
+        std::snprintf(PatternText, sizeof PatternText, "%s", "qwertyuio");
+        for (int i = 0; i < 20; ++i) CollectMatches();
         return 0;
     }
     double open_only = best_ms(runs, [] {
@@ -208,11 +217,11 @@ int main(int argc, char** argv) {
         int function = 0;
         for (WORD i = 0; i < count; ++i) {
             EntryRecord r, next;
-            FetchBytes(address + 17u * i, &r, sizeof r);
+            FetchBytes(EntryAddress(i) + address, &r, sizeof r);
             if (r.Category == '!') continue;
             DWORD end = ListFileSize(list);
-            if (address / 17 + i + 1u < EntryCount) {
-                FetchBytes(address + 17u * (i + 1), &next, sizeof next);
+            if (address / sizeof(EntryRecord) + i + 1u < EntryCount) {
+                FetchBytes(address + sizeof(EntryRecord) * (i + 1u), &next, sizeof next);
                 end = next.HeaderPosition;
             }
             if (end - r.HeaderPosition > longest) {
@@ -240,46 +249,46 @@ int main(int argc, char** argv) {
     double ms;
     d.ask("controls", &ms);
     std::printf("zepko-drive start to the navigator (load and first fill): %.1f ms\n", ms);
-    std::string categories = d.ask("items 1000");
+    std::string categories = d.ask("items " + id(kCategoryList));
     int all = item_index(categories, "(all");
     int sections = item_index(categories, "(list");
     if (sections >= 0) {
-        d.ask("select 1000 " + std::to_string(sections), &ms);
+        d.ask("select " + id(kCategoryList) + " " + std::to_string(sections), &ms);
         std::printf("choose the sections category (Function list of every section): %.2f ms\n", ms);
     }
     if (all >= 0) {
-        d.ask("select 1000 " + std::to_string(all), &ms);
+        d.ask("select " + id(kCategoryList) + " " + std::to_string(all), &ms);
         std::printf("choose all categories: %.2f ms\n", ms);
-        std::string ints = d.ask("items 1001");
+        std::string ints = d.ask("items " + id(kIntList));
         int int21 = item_index(ints, "21");
-        d.ask("select 1001 " + std::to_string(int21), &ms);
+        d.ask("select " + id(kIntList) + " " + std::to_string(int21), &ms);
         std::printf("choose INT 21 under all categories: %.2f ms\n", ms);
-        d.ask("select 1002 1", &ms);
+        d.ask("select " + id(kFunctionList) + " 1", &ms);
         std::printf("choose a function (entry text): %.2f ms\n", ms);
         if (longest_int >= 0) {
-            std::string ints = d.ask("items 1001");
+            std::string ints = d.ask("items " + id(kIntList));
             char name[3] = {0, 0, 0};
             ByteToHexPair(static_cast<BYTE>(longest_int), name);
-            d.ask("select 1001 " + std::to_string(item_index(ints, name)));
-            d.ask("select 1002 " + std::to_string(longest_function == 0 ? 1 : 0));
-            d.ask("select 1002 " + std::to_string(longest_function), &ms);
-            std::string text = d.ask("items 1003");
+            d.ask("select " + id(kIntList) + " " + std::to_string(item_index(ints, name)));
+            d.ask("select " + id(kFunctionList) + " " + std::to_string(longest_function == 0 ? 1 : 0));
+            d.ask("select " + id(kFunctionList) + " " + std::to_string(longest_function), &ms);
+            std::string text = d.ask("items " + id(kEntryText));
             int lines = 0;
             for (size_t at = 0; (at = text.find("{\"text\":", at)) != std::string::npos; ++at) ++lines;
             std::printf("choose the longest topic (%d lines of entry text): %.2f ms\n", lines, ms);
         }
     }
-    d.ask("click 1004");
-    d.ask("type 2000 interrupt");
-    d.ask("click 2004", &ms);
-    std::string locations = d.ask("items 2003");
+    d.ask("click " + id(kSearchButton));
+    d.ask("type " + id(kPatternEdit) + " interrupt");
+    d.ask("click " + id(kStartButton), &ms);
+    std::string locations = d.ask("items " + id(kLocationsList));
     std::printf("Start in the search dialog for 'interrupt' (search and %zu locations filled): %.2f ms\n",
                 locations.size() > 30 ? static_cast<size_t>(std::stoul(locations.substr(locations.find("\"count\": ") + 9))) : 0,
                 ms);
-    d.ask("click 2005");
+    d.ask("click " + id(kSearchExitButton));
     d.ask("beeps", &ms);
     std::printf("a driver round trip (beeps): %.2f ms\n", ms);
-    d.ask("click 1006");
+    d.ask("click " + id(kExitButton));
     long kib = d.finish();
     std::printf("zepko-drive peak memory: %.1f MiB\n", kib / 1024.0);
     return 0;

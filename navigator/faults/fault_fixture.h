@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "control_ids.h"
 #include "drive_session.h"
 #include "list_model.h"
 

@@ -52,23 +52,23 @@ TEST_F(ListChanges, EntryTextAndSearchShowOnlyWhatIsLeft) {
         const std::string path = write("INTERRUP.LST", list);
         auto d = start({path});
         ASSERT_EQ(d->caption(), "Interrupt List for the fault tests");
-        d->ask("select 1001 1");
-        ASSERT_EQ(d->items(1002).count, 3);  // interrupt 21: its three entries
-        d->ask("select 1002 0");
-        ASSERT_EQ(d->items(1003).count, 3);
+        d->select(kIntList, 1);
+        ASSERT_EQ(d->items(kFunctionList).count, 3);  // interrupt 21: its three entries
+        d->select(kFunctionList, 0);
+        ASSERT_EQ(d->items(kEntryText).count, 3);
 
         if (c.cut < 0) std::filesystem::remove(path);
         else std::filesystem::resize_file(path, static_cast<uintmax_t>(c.cut));
 
-        d->ask("select 1002 1");
-        const ListBox text = d->items(1003);
+        d->select(kFunctionList, 1);
+        const ListBox text = d->items(kEntryText);
         EXPECT_LE(text.items.size(), c.lines_at_most);
         EXPECT_TRUE(is_prefix_of(text.items, second_text)) << text.items.size() << " lines";
 
-        d->ask("click 1004");
-        d->ask("type 2000 DOS");
-        d->ask("click 2004");
-        const ListBox places = d->items(2003);
+        d->click(kSearchButton);
+        d->type(kPatternEdit, "DOS");
+        d->click(kStartButton);
+        const ListBox places = d->items(kLocationsList);
         size_t kept = 0;
         for (const ListItem& p : places.items) {
             const bool known = kept < all_dos.locations.size() && all_dos.locations[kept].text == p.text &&
@@ -77,8 +77,8 @@ TEST_F(ListChanges, EntryTextAndSearchShowOnlyWhatIsLeft) {
             EXPECT_LE(p.data, static_cast<unsigned long>(c.cut < 0 ? 0 : c.cut));
             ++kept;
         }
-        d->ask("click 2005");
-        d->ask("click 1006");
+        d->click(kSearchExitButton);
+        d->click(kExitButton);
         EXPECT_EQ(d->finish(), 0);
     }
 }

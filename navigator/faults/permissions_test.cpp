@@ -75,10 +75,10 @@ TEST_F(Permissions, WhatCannotBeReadIsReportedOrLeftOut) {
             d->ask("click 1");
         } else {
             EXPECT_EQ(d->caption(), "Interrupt List for the fault tests");
-            EXPECT_EQ(d->items(1000).count, c.sees == Sees::no_categories ? 0 : 4);
+            EXPECT_EQ(d->items(kCategoryList).count, c.sees == Sees::no_categories ? 0 : 4);
             // With no categories all show: both interrupts.
-            EXPECT_EQ(d->texts(1001), (std::vector<std::string>{"10", "21"}));
-            d->ask("click 1006");
+            EXPECT_EQ(d->texts(kIntList), (std::vector<std::string>{"10", "21"}));
+            d->click(kExitButton);
         }
         EXPECT_EQ(d->finish(), 0);
         ::chmod((dir_ + "/" + c.locked).c_str(), 0777);

@@ -33,7 +33,7 @@ TEST_F(TwoInstances, ExactlyOneRuns) {
         EXPECT_EQ(running, 1);
         if (runner) {
             EXPECT_EQ(runner->caption(), "Interrupt List for the fault tests");
-            runner->ask("click 1006");
+            runner->click(kExitButton);
         }
         for (auto& d : both) EXPECT_EQ(d->finish(), 0);
     }

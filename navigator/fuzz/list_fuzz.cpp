@@ -1,11 +1,12 @@
 // Fuzz target of the navigator over an arbitrary list. First the file
-// layer's readers (ReadLine with and without tabs, NextTextChar, FindSection
-// and NextKeyValue) go through the list's bytes call by call and are held
-// against what their rules give. Then the bytes give a settings line, a
-// search pattern with its options, a sequence of user actions, and the list
-// file itself: the navigator dialog is run on the layer as the program runs
-// it (its WM_INITDIALOG loads the list and fills the lists), and the actions
-// select items in the three lists, scroll the entry text, show the text of
+// layer's readers (ReadLine with and without tabs, NextTextStretch,
+// SkipToDashLine, FindSection and NextKeyValue, and the tests' NextTextChar)
+// go through the list's bytes call by call and are held against what their
+// rules give. Then the bytes give a settings line, a search pattern with its
+// options, a sequence of user actions, and the list file itself: the
+// navigator dialog is run on the layer as the program runs it (its
+// WM_INITDIALOG loads the list and fills the lists), and the actions select
+// items in the three lists, scroll the entry text, show the text of
 // arbitrary positions, look up entries and search through the Full Text
 // Search dialog. After every action the four lists must say only what the
 // file holds.
@@ -24,6 +25,7 @@
 #include "kernel.h"
 #include "task.h"
 #include "user.h"
+#include "tests/reference_readers.h"
 #include "zepko.h"
 
 namespace {
@@ -167,8 +169,8 @@ void act(HWND dialog) {
                     found_for = p;
                     EntryRecord r;
                     FUZZ_CHECK(FetchBytes(address, &r, sizeof r) && r.HeaderPosition == header);
-                    if (address + 17 < EntryAddress(EntryCount)) {
-                        FUZZ_CHECK(FetchBytes(address + 17, &r, sizeof r) && r.HeaderPosition > p);
+                    if (address + sizeof(EntryRecord) < EntryAddress(EntryCount)) {
+                        FUZZ_CHECK(FetchBytes(address + sizeof(EntryRecord), &r, sizeof r) && r.HeaderPosition > p);
                     }
                 } else {
                     EntryRecord first;
@@ -263,6 +265,41 @@ void check_text_chars(const std::string& path, const std::string& bytes) {
     FUZZ_CHECK(seen == search_view(bytes));
 }
 
+// The stretches NextTextStretch hands the search: the bytes up to the first
+// 0x1A, in order, each where FileTell says it begins.
+void check_text_stretches(const std::string& path, const std::string& bytes) {
+    if (!FileOpen(path.c_str())) return;
+    std::string seen;
+    const BYTE* stretch;
+    WORD count;
+    while (NextTextStretch(stretch, count)) {
+        FUZZ_CHECK(count > 0 && FileTell() - count == seen.size());
+        seen.append(reinterpret_cast<const char*>(stretch), count);
+    }
+    FileClose();
+    FUZZ_CHECK(seen == bytes.substr(0, bytes.find('\x1A')));
+}
+
+// SkipToDashLine and ReadLine by turns, as the index builder reads the list:
+// each stop at the start of the next line that begins with a dash.
+void check_dash_lines(const std::string& path, const std::string& bytes) {
+    if (!FileOpen(path.c_str())) return;
+    LineReader model{bytes};
+    std::string line;
+    WORD length;
+    if (ReadLine(true, length) && model.read(true, line)) {
+        for (;;) {
+            while (!model.at_end() && bytes[model.pos] != '-' && bytes[model.pos] != 0x1A) model.skip_rest();
+            const bool ok = !model.at_end() && bytes[model.pos] == '-';
+            FUZZ_CHECK(SkipToDashLine() == ok);
+            if (!ok) break;
+            FUZZ_CHECK(FileTell() == model.pos);
+            FUZZ_CHECK(ReadLine(true, length) && model.read(true, line));
+        }
+    }
+    FileClose();
+}
+
 // ReadLine, with and without tabs expanded, call by call, and where FileTell
 // stands after each call (the header index takes its positions from it).
 void check_lines(const std::string& path, const std::string& bytes) {
@@ -354,7 +391,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(BuildModuleFileName(kSettingsExtension, SettingsFilePath, kPathRoom));
 
     check_text_chars(ListFilePath, input.list);
+    check_text_stretches(ListFilePath, input.list);
     check_lines(ListFilePath, input.list);
+    check_dash_lines(ListFilePath, input.list);
     check_settings(ListFilePath, input.list);
     RunDialog(NavigatorTemplate, kNavigatorTemplateSize, NavigatorProc, 0);
     FUZZ_CHECK(ColourStackDepth == 0 && BusyCount == 0 && win::GlobalBytesInUse() == 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "control_ids.h"
 #include "drive_commands.h"
 #include "inspect.h"
 #include "kernel.h"
@@ -12,10 +13,6 @@ namespace soak {
 
 namespace {
 
-constexpr int kCategoryList = 1000, kIntList = 1001, kFunctionList = 1002, kEntryText = 1003;
-constexpr int kSearchButton = 1004, kAboutButton = 1005, kLineUp = 1007;
-constexpr int kPatternEdit = 2000, kWildcards = 2001, kIgnoreCase = 2002, kLocations = 2003;
-constexpr int kStart = 2004, kSearchExit = 2005;
 constexpr int kEndRounds = 12;
 constexpr uint64_t kPauseMs = 1000;  // between two actions: never a double click
 
@@ -172,8 +169,8 @@ void Walker::check_search(HWND search) {
         const Box categories = box_of(w.hwnd, kCategoryList);
         if (categories.selected >= 0) category = static_cast<char>(categories.items[categories.selected].data);
     }
-    const Box locations = box_of(search, kLocations);
-    const ListModel::Search want = model_.search(typed_, checked(search, kWildcards), checked(search, kIgnoreCase), category);
+    const Box locations = box_of(search, kLocationsList);
+    const ListModel::Search want = model_.search(typed_, checked(search, kWildcardsBox), checked(search, kIgnoreCaseBox), category);
     if (locations.items != want.locations) fail("Locations of '" + typed_ + "' " + difference(locations.items, want.locations));
     // The first location is shown in the navigator at once.
     if (!locations.items.empty()) {
@@ -242,10 +239,10 @@ void Walker::act_navigator(HWND navigator, uint32_t id) {
         }
     }
     if (r < 96 || r >= 100) {
-        const int button = kLineUp + below(4);
+        const int button = kLineUpButton + below(4);
         scroll_top_ = box_of(navigator, kEntryText).top;
-        scroll_lines_ = button == kLineUp || button == kLineUp + 1 ? 1 : 21;
-        scroll_down_ = button == kLineUp + 1 || button == kLineUp + 3;
+        scroll_lines_ = button == kLineUpButton || button == kLineUpButton + 1 ? 1 : 21;
+        scroll_down_ = button == kLineUpButton + 1 || button == kLineUpButton + 3;
         scroll_beeps_ = win::BeepCount();
         if (click(navigator, id, button)) last_ = Last::scroll;
         ++tally_.scrolls;
@@ -266,7 +263,7 @@ void Walker::act_search(HWND search, uint32_t id) {
     last_ = Last::other;
     if (!search_typed_) {
         if (below(10) < 3) {
-            click(search, id, below(2) ? kWildcards : kIgnoreCase);
+            click(search, id, below(2) ? kWildcardsBox : kIgnoreCaseBox);
             return;
         }
         typed_ = pick_pattern();
@@ -276,7 +273,7 @@ void Walker::act_search(HWND search, uint32_t id) {
         return;
     }
     if (!search_started_) {
-        click(search, id, kStart);
+        click(search, id, kStartButton);
         search_started_ = true;
         ++searches_;
         ++tally_.searches;
@@ -284,18 +281,18 @@ void Walker::act_search(HWND search, uint32_t id) {
         return;
     }
     const int r = below(100);
-    const Box locations = box_of(search, kLocations);
+    const Box locations = box_of(search, kLocationsList);
     if (r < 60 && locations.items.size() > 1) {
         int index = below(static_cast<int>(locations.items.size()));
         if (index == locations.selected) index = (index + 1) % static_cast<int>(locations.items.size());
-        if (select(search, id, kLocations, index)) {
+        if (select(search, id, kLocationsList, index)) {
             last_ = Last::location;
             location_ = locations.items[index].data;
             ++tally_.locations;
             return;
         }
     }
-    if (r < 80) click(search, id, kSearchExit);
+    if (r < 80) click(search, id, kSearchExitButton);
     else if (r < 90) key(id, VK_ESCAPE);
     else close(id);
 }

@@ -10,11 +10,15 @@
 #include <map>
 #include <regex>
 
+#include "control_ids.h"
 #include "drive_session.h"
 
 namespace {
 
 const std::string kDrive = ZEPKO_DRIVE;
+
+// The pattern of a control of the driver's "controls" answer: its id, then rest.
+std::regex control(int id, const std::string& rest) { return std::regex("\"id\": " + std::to_string(id) + ", " + rest); }
 
 const char kSettings[] =
     "[Other]\r\nX=not a category\r\n"
@@ -92,30 +96,30 @@ TEST_F(Navigator, StartsWithTheFirstLineAsCaptionAndTheFirstEntryShown) {
     Fixture f = navigator_list();
     auto d = start(f.text);
     EXPECT_EQ(d->caption(), "Interrupt List, Release 99 (test)");
-    ListBox categories = d->items(1000);
+    ListBox categories = d->items(kCategoryList);
     ASSERT_EQ(categories.count, 5);
     std::vector<std::string> sorted{"(all categories)", "(list sections)", "BIOS", "DOS kernel", "video"};
-    EXPECT_EQ(d->texts(1000), sorted);
+    EXPECT_EQ(d->texts(kCategoryList), sorted);
     EXPECT_EQ(categories.selected, 0);
     EXPECT_EQ(categories.items[0].data, static_cast<unsigned long>('~'));
 
-    ListBox ints = d->items(1001);
-    EXPECT_EQ(d->texts(1001), (std::vector<std::string>{"10", "21", "2F"}));
+    ListBox ints = d->items(kIntList);
+    EXPECT_EQ(d->texts(kIntList), (std::vector<std::string>{"10", "21", "2F"}));
     EXPECT_EQ(ints.items[2].data, 0x2Fu);
     EXPECT_EQ(ints.selected, 0);
 
-    ListBox functions = d->items(1002);
+    ListBox functions = d->items(kFunctionList);
     ASSERT_EQ(functions.count, 2);
     EXPECT_EQ(functions.items[0].text, "00          ");
     EXPECT_EQ(functions.items[0].data, f.at["b10"]);
     EXPECT_EQ(functions.items[1].data, f.at["v10"]);
 
-    ListBox text = d->items(1003);
+    ListBox text = d->items(kEntryText);
     ASSERT_EQ(text.count, 3);
     EXPECT_EQ(text.selected, 0);
     EXPECT_EQ(text.items[0].data, f.at["b10"]);
     EXPECT_EQ(text.items[2].text, "        AH = 00h");  // tabs expanded
-    d->ask("click 1006");
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
@@ -123,51 +127,51 @@ TEST_F(Navigator, SelectionsRefillTheListsToTheirRight) {
     Fixture f = navigator_list();
     auto d = start(f.text);
     // INT 21 under all categories: no section entries, in file order.
-    d->ask("select 1001 1");
-    ListBox functions = d->items(1002);
-    EXPECT_EQ(d->texts(1002), (std::vector<std::string>{"4C          ", "4400 BX=0001", "-           "}));
-    d->ask("select 1002 1");
-    ListBox text = d->items(1003);
+    d->select(kIntList, 1);
+    ListBox functions = d->items(kFunctionList);
+    EXPECT_EQ(d->texts(kFunctionList), (std::vector<std::string>{"4C          ", "4400 BX=0001", "-           "}));
+    d->select(kFunctionList, 1);
+    ListBox text = d->items(kEntryText);
     ASSERT_EQ(text.count, 3);
     EXPECT_EQ(text.items[0].data, f.at["d21b"]);
     EXPECT_EQ(text.items[2].text, "terminate twice terminate");
 
     // Video keeps INT 21, which has a video entry.
-    ListBox categories = d->items(1000);
-    d->ask("select 1000 " + std::to_string(index_of(categories, "video")));
-    EXPECT_EQ(d->texts(1001), (std::vector<std::string>{"10", "21", "2F"}));
-    EXPECT_EQ(d->items(1001).selected, 1);
-    EXPECT_EQ(d->items(1002).items.at(0).data, f.at["v21"]);
+    ListBox categories = d->items(kCategoryList);
+    d->select(kCategoryList, index_of(categories, "video"));
+    EXPECT_EQ(d->texts(kIntList), (std::vector<std::string>{"10", "21", "2F"}));
+    EXPECT_EQ(d->items(kIntList).selected, 1);
+    EXPECT_EQ(d->items(kFunctionList).items.at(0).data, f.at["v21"]);
 
     // BIOS has no entry of INT 21: its list holds 10 only, and 10 is chosen.
-    d->ask("select 1000 " + std::to_string(index_of(categories, "BIOS")));
-    EXPECT_EQ(d->texts(1001), (std::vector<std::string>{"10"}));
-    EXPECT_EQ(d->items(1001).selected, 0);
-    EXPECT_EQ(d->items(1003).items.at(0).data, f.at["b10"]);
+    d->select(kCategoryList, index_of(categories, "BIOS"));
+    EXPECT_EQ(d->texts(kIntList), (std::vector<std::string>{"10"}));
+    EXPECT_EQ(d->items(kIntList).selected, 0);
+    EXPECT_EQ(d->items(kEntryText).items.at(0).data, f.at["b10"]);
 
     // The sections: no interrupts, every named section in file order.
-    d->ask("select 1000 " + std::to_string(index_of(categories, "(list sections)")));
-    EXPECT_EQ(d->items(1001).count, 0);
-    ListBox sections = d->items(1002);
-    EXPECT_EQ(d->texts(1002), (std::vector<std::string>{"Admin Sectio", "Tables      "}));
+    d->select(kCategoryList, index_of(categories, "(list sections)"));
+    EXPECT_EQ(d->items(kIntList).count, 0);
+    ListBox sections = d->items(kFunctionList);
+    EXPECT_EQ(d->texts(kFunctionList), (std::vector<std::string>{"Admin Sectio", "Tables      "}));
     EXPECT_EQ(sections.items[1].data, f.at["tables"]);
-    EXPECT_EQ(d->items(1003).items.at(1).text, "Section text.");
+    EXPECT_EQ(d->items(kEntryText).items.at(1).text, "Section text.");
 
     // After the sections no interrupt is chosen: the first of DOS kernel's.
-    d->ask("select 1000 " + std::to_string(index_of(categories, "DOS kernel")));
-    EXPECT_EQ(d->texts(1001), (std::vector<std::string>{"21", "2F"}));
-    EXPECT_EQ(d->items(1001).selected, 0);
-    EXPECT_EQ(d->items(1003).items.at(0).data, f.at["d21"]);
-    d->ask("click 1006");
+    d->select(kCategoryList, index_of(categories, "DOS kernel"));
+    EXPECT_EQ(d->texts(kIntList), (std::vector<std::string>{"21", "2F"}));
+    EXPECT_EQ(d->items(kIntList).selected, 0);
+    EXPECT_EQ(d->items(kEntryText).items.at(0).data, f.at["d21"]);
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
 TEST_F(Navigator, TheLastEntryRunsToTheEndAndScrollButtonsBeepWhenStuck) {
     Fixture f = navigator_list();
     auto d = start(f.text);
-    d->ask("select 1001 2");
-    d->ask("select 1002 1");
-    ListBox text = d->items(1003);
+    d->select(kIntList, 2);
+    d->select(kFunctionList, 1);
+    ListBox text = d->items(kEntryText);
     ASSERT_EQ(text.count, 63);
     EXPECT_EQ(text.items.back().text, "the very last line");
     EXPECT_EQ(text.top, 0);
@@ -177,31 +181,31 @@ TEST_F(Navigator, TheLastEntryRunsToTheEndAndScrollButtonsBeepWhenStuck) {
         bool beep;
     };
     const Step steps[] = {
-        {1007, 0, true},    // "<" at the top
-        {1009, 0, true},    // "<<" at the top
-        {1008, 1, false},   // ">"
-        {1010, 22, false},  // ">>"
-        {1007, 21, false},
-        {1009, 0, false},   // "<<" from 21 goes to 0
+        {kLineUpButton, 0, true},    // "<" at the top
+        {kPageUpButton, 0, true},    // "<<" at the top
+        {kLineDownButton, 1, false},   // ">"
+        {kPageDownButton, 22, false},  // ">>"
+        {kLineUpButton, 21, false},
+        {kPageUpButton, 0, false},   // "<<" from 21 goes to 0
     };
     for (const Step& s : steps) {
         int before = d->beeps();
-        d->ask("click " + std::to_string(s.button));
-        EXPECT_EQ(d->items(1003).top, s.top_after) << s.button;
+        d->click(s.button);
+        EXPECT_EQ(d->items(kEntryText).top, s.top_after) << s.button;
         EXPECT_EQ(d->beeps() - before, s.beep ? 1 : 0) << s.button;
     }
     // Far down: ">>" moves as far as the list box allows, then only beeps.
     int last_top = -1;
     for (int i = 0; i < 5; ++i) {
-        d->ask("click 1010");
-        last_top = d->items(1003).top;
+        d->click(kPageDownButton);
+        last_top = d->items(kEntryText).top;
     }
     int before = d->beeps();
-    d->ask("click 1010");
-    EXPECT_EQ(d->items(1003).top, last_top);
+    d->click(kPageDownButton);
+    EXPECT_EQ(d->items(kEntryText).top, last_top);
     EXPECT_EQ(d->beeps() - before, 1);
-    EXPECT_EQ(d->items(1003).selected, 0) << "the buttons leave the selection alone";
-    d->ask("click 1006");
+    EXPECT_EQ(d->items(kEntryText).selected, 0) << "the buttons leave the selection alone";
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
@@ -212,10 +216,10 @@ TEST_F(Navigator, AboutBoxFromTheButtonAndFromTheDialogSurface) {
     std::smatch m;
     // An empty spot: between the Function list and the buttons, level with Search.
     ASSERT_TRUE(std::regex_search(controls, m,
-                                  std::regex("\"id\": 1002, [^}]*\"rect\": \\[(-?\\d+), (-?\\d+), (-?\\d+), (-?\\d+)\\]")));
+                                  control(kFunctionList, "[^}]*\"rect\": \\[(-?\\d+), (-?\\d+), (-?\\d+), (-?\\d+)\\]")));
     int list_right = std::stoi(m[3]);
     ASSERT_TRUE(std::regex_search(controls, m,
-                                  std::regex("\"id\": 1004, [^}]*\"rect\": \\[(-?\\d+), (-?\\d+), (-?\\d+), (-?\\d+)\\]")));
+                                  control(kSearchButton, "[^}]*\"rect\": \\[(-?\\d+), (-?\\d+), (-?\\d+), (-?\\d+)\\]")));
     int button_left = std::stoi(m[1]), button_top = std::stoi(m[2]);
     std::string x = std::to_string((list_right + button_left) / 2), y = std::to_string(button_top + 2);
 
@@ -225,15 +229,15 @@ TEST_F(Navigator, AboutBoxFromTheButtonAndFromTheDialogSurface) {
         d->ask("key Esc");
         EXPECT_EQ(d->caption(), "Interrupt List, Release 99 (test)");
     }
-    d->ask("click 1005");
+    d->click(kAboutButton);
     std::string about = d->ask("controls");
     EXPECT_NE(about.find("Version 1.00"), std::string::npos);
     d->ask("click 1");
     EXPECT_EQ(d->caption(), "Interrupt List, Release 99 (test)");
-    d->ask("click 1005");
+    d->click(kAboutButton);
     d->ask("key Enter");
     EXPECT_EQ(d->caption(), "Interrupt List, Release 99 (test)");
-    d->ask("click 1006");
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
@@ -254,16 +258,16 @@ TEST_F(Navigator, EscAsksBeforeLeaving) {
 TEST_F(Navigator, FullTextSearch) {
     Fixture f = navigator_list();
     auto d = start(f.text);
-    d->ask("click 1004");
+    d->click(kSearchButton);
     ASSERT_EQ(d->caption(), "Full Text Search");
     std::string controls = d->ask("controls");
-    EXPECT_TRUE(std::regex_search(controls, std::regex("\"id\": 2001, [^}]*\"checked\": true")));
-    EXPECT_TRUE(std::regex_search(controls, std::regex("\"id\": 2002, [^}]*\"checked\": true")));
-    EXPECT_TRUE(std::regex_search(controls, std::regex("\"id\": 2000, [^}]*\"focus\": true")));
+    EXPECT_TRUE(std::regex_search(controls, control(kWildcardsBox, "[^}]*\"checked\": true")));
+    EXPECT_TRUE(std::regex_search(controls, control(kIgnoreCaseBox, "[^}]*\"checked\": true")));
+    EXPECT_TRUE(std::regex_search(controls, control(kPatternEdit, "[^}]*\"focus\": true")));
 
-    d->ask("type 2000 terminate");
-    d->ask("click 2004");
-    ListBox locations = d->items(2003);
+    d->type(kPatternEdit, "terminate");
+    d->click(kStartButton);
+    ListBox locations = d->items(kLocationsList);
     // Three matches: one in the title of 4C, two in one line of 4400.
     ASSERT_EQ(locations.count, 3);
     EXPECT_EQ(locations.items[0].text, "D 21 4C          ");
@@ -273,54 +277,54 @@ TEST_F(Navigator, FullTextSearch) {
     EXPECT_EQ(locations.selected, 0);
 
     // Case kept: only the two in lower case.
-    d->ask("click 2002");
-    d->ask("click 2004");
-    EXPECT_EQ(d->items(2003).count, 2);
+    d->click(kIgnoreCaseBox);
+    d->click(kStartButton);
+    EXPECT_EQ(d->items(kLocationsList).count, 2);
 
     // Choose the second of the two in one entry, leave, and look at the navigator.
-    d->ask("select 2003 1");
-    d->ask("click 2005");
+    d->select(kLocationsList, 1);
+    d->click(kSearchExitButton);
     EXPECT_EQ(d->caption(), "Interrupt List, Release 99 (test)");
-    ListBox text = d->items(1003);
+    ListBox text = d->items(kEntryText);
     EXPECT_EQ(text.items.at(0).data, f.at["d21b"]);
     EXPECT_EQ(text.selected, 2);
-    EXPECT_TRUE(std::regex_search(d->ask("controls"), std::regex("\"id\": 1003, [^}]*\"focus\": true")));
+    EXPECT_TRUE(std::regex_search(d->ask("controls"), control(kEntryText, "[^}]*\"focus\": true")));
 
     // Reopened: an empty pattern, the check boxes as they were left.
-    d->ask("click 1004");
+    d->click(kSearchButton);
     controls = d->ask("controls");
-    EXPECT_TRUE(std::regex_search(controls, std::regex("\"id\": 2000, \"class\": \"edit\", \"text\": \"\"")));
-    EXPECT_TRUE(std::regex_search(controls, std::regex("\"id\": 2002, [^}]*\"checked\": false")));
-    EXPECT_TRUE(std::regex_search(controls, std::regex("\"id\": 2001, [^}]*\"checked\": true")));
-    d->ask("click 2004");  // empty pattern: nothing found
-    EXPECT_EQ(d->items(2003).count, 0);
+    EXPECT_TRUE(std::regex_search(controls, control(kPatternEdit, "\"class\": \"edit\", \"text\": \"\"")));
+    EXPECT_TRUE(std::regex_search(controls, control(kIgnoreCaseBox, "[^}]*\"checked\": false")));
+    EXPECT_TRUE(std::regex_search(controls, control(kWildcardsBox, "[^}]*\"checked\": true")));
+    d->click(kStartButton);  // empty pattern: nothing found
+    EXPECT_EQ(d->items(kLocationsList).count, 0);
 
     // Sections are listed under all categories.
-    d->ask("type 2000 section");
-    d->ask("click 2002");
-    d->ask("click 2004");
-    locations = d->items(2003);
+    d->type(kPatternEdit, "section");
+    d->click(kIgnoreCaseBox);
+    d->click(kStartButton);
+    locations = d->items(kLocationsList);
     ASSERT_GE(locations.count, 2);
     EXPECT_EQ(locations.items[0].text.substr(0, 5), "!    ");
     d->ask("key Esc");
     EXPECT_EQ(d->caption(), "Interrupt List, Release 99 (test)");
-    d->ask("click 1006");
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
 TEST_F(Navigator, SearchWithinTheChosenCategory) {
     Fixture f = navigator_list();
     auto d = start(f.text);
-    ListBox categories = d->items(1000);
-    d->ask("select 1000 " + std::to_string(index_of(categories, "video")));
-    d->ask("click 1004");
-    d->ask("type 2000 INT");
-    d->ask("click 2004");
-    ListBox locations = d->items(2003);
+    ListBox categories = d->items(kCategoryList);
+    d->select(kCategoryList, index_of(categories, "video"));
+    d->click(kSearchButton);
+    d->type(kPatternEdit, "INT");
+    d->click(kStartButton);
+    ListBox locations = d->items(kLocationsList);
     ASSERT_EQ(locations.count, 3);
     for (const ListItem& i : locations.items) EXPECT_EQ(i.text[0], 'V') << i.text;
-    d->ask("click 2005");
-    d->ask("click 1006");
+    d->click(kSearchExitButton);
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
@@ -338,7 +342,7 @@ TEST_F(Navigator, StartUpCases) {
         EXPECT_EQ(second.finish(), 0);
         EXPECT_EQ(second.exit_line, "{\"exit\": 0}");
         EXPECT_EQ(d.caption(), "Interrupt List, Release 99 (test)");
-        d.ask("click 1006");
+        d.click(kExitButton);
         EXPECT_EQ(d.finish(), 0);
     }
     {
@@ -370,9 +374,9 @@ TEST_F(Navigator, TypoNoticeOnceThenTheNavigator) {
     EXPECT_NE(box.find("!!! Please note !!!"), std::string::npos);
     d->ask("click 1");
     EXPECT_EQ(d->caption(), "title");
-    EXPECT_EQ(d->texts(1001), (std::vector<std::string>{"21", "22", "31"}));
-    EXPECT_EQ(d->items(1002).count, 4);  // the mistyped entry lies in 21's range
-    d->ask("click 1006");
+    EXPECT_EQ(d->texts(kIntList), (std::vector<std::string>{"21", "22", "31"}));
+    EXPECT_EQ(d->items(kFunctionList).count, 4);  // the mistyped entry lies in 21's range
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
@@ -401,12 +405,12 @@ TEST_F(Navigator, BadListsAndSettingsNeitherCrashNorHang) {
         std::string windows = d->ask("windows");
         if (windows.find("\"messagebox\"") != std::string::npos) d->ask("click 1");
         if (c.ints >= 0) {
-            EXPECT_EQ(d->items(1001).count, c.ints);
+            EXPECT_EQ(d->items(kIntList).count, c.ints);
         }
         if (c.settings != kSettings) {
-            EXPECT_EQ(d->items(1000).count, 0);
+            EXPECT_EQ(d->items(kCategoryList).count, 0);
         }
-        d->ask("click 1006");
+        d->click(kExitButton);
         EXPECT_EQ(d->finish(), 0);
     }
 }
@@ -419,9 +423,9 @@ TEST_F(Navigator, MoreHeadersThanEntryNumbers) {
     std::string box = d->ask("controls");
     EXPECT_NE(box.find("65534"), std::string::npos);
     d->ask("click 1");
-    ListBox functions = d->items(1002);
+    ListBox functions = d->items(kFunctionList);
     EXPECT_GT(functions.count, 0);
-    d->ask("click 1006");
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
@@ -436,9 +440,9 @@ TEST_F(Navigator, DirectoriesWhereFilesShouldBe) {
         EXPECT_NE(d.ask("controls").find("not found"), std::string::npos);
         d.ask("click 1");
     } else {
-        EXPECT_EQ(d.items(1000).count, 0);
-        EXPECT_EQ(d.items(1001).count, 0);
-        d.ask("click 1006");
+        EXPECT_EQ(d.items(kCategoryList).count, 0);
+        EXPECT_EQ(d.items(kIntList).count, 0);
+        d.click(kExitButton);
     }
     EXPECT_EQ(d.finish(), 0);
 }
@@ -447,9 +451,9 @@ TEST_F(Navigator, SettingsInADirectoryLeaveTheCategoriesEmpty) {
     std::filesystem::remove(dir_ + "/ZEPKO.INI");
     std::filesystem::create_directory(dir_ + "/ZEPKO.INI");
     auto d = start(navigator_list().text);
-    EXPECT_EQ(d->items(1000).count, 0);
-    EXPECT_EQ(d->texts(1001), (std::vector<std::string>{"10", "21", "2F"}));
-    d->ask("click 1006");
+    EXPECT_EQ(d->items(kCategoryList).count, 0);
+    EXPECT_EQ(d->texts(kIntList), (std::vector<std::string>{"10", "21", "2F"}));
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
@@ -466,7 +470,7 @@ TEST_F(Navigator, UnreadableList) {
 TEST_F(Navigator, SearchEdges) {
     Fixture f = navigator_list();
     auto d = start(f.text);
-    d->ask("click 1004");
+    d->click(kSearchButton);
     struct Case {
         const char* pattern;
         std::vector<std::string> lines;
@@ -478,14 +482,14 @@ TEST_F(Navigator, SearchEdges) {
         {"code --------", {"D 21 4400 BX=0001"}},             // a blank across the line end into a header
     };
     for (const Case& c : cases) {
-        d->ask("type 2000 " + std::string(c.pattern));
-        d->ask("click 2004");
-        EXPECT_EQ(d->texts(2003), c.lines) << c.pattern;
+        d->type(kPatternEdit, c.pattern);
+        d->click(kStartButton);
+        EXPECT_EQ(d->texts(kLocationsList), c.lines) << c.pattern;
         d->ask("key Esc");
-        d->ask("click 1004");  // reopened: an empty pattern field
+        d->click(kSearchButton);  // reopened: an empty pattern field
     }
     d->ask("key Esc");
-    d->ask("click 1006");
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
@@ -494,16 +498,16 @@ TEST_F(Navigator, TheCapCountsMatchesOfOtherCategories) {
     for (int i = 0; i < 5001; ++i) text += "x\r\n";
     text += header('V', "21", "00") + "INT 21 - VIDEO\r\nx\r\n";
     auto d = start(text);
-    ListBox categories = d->items(1000);
-    d->ask("select 1000 " + std::to_string(index_of(categories, "video")));
-    d->ask("click 1004");
+    ListBox categories = d->items(kCategoryList);
+    d->select(kCategoryList, index_of(categories, "video"));
+    d->click(kSearchButton);
     int before = d->beeps();
-    d->ask("type 2000 x");
-    d->ask("click 2004");
+    d->type(kPatternEdit, "x");
+    d->click(kStartButton);
     EXPECT_EQ(d->beeps() - before, 1);
-    EXPECT_EQ(d->items(2003).count, 0) << "the video match is the 5002nd";
-    d->ask("click 2005");
-    d->ask("click 1006");
+    EXPECT_EQ(d->items(kLocationsList).count, 0) << "the video match is the 5002nd";
+    d->click(kSearchExitButton);
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
@@ -512,22 +516,22 @@ TEST_F(Navigator, ListGoneSinceStartUp) {
     auto d = start(f.text);
     ASSERT_EQ(d->caption(), "Interrupt List, Release 99 (test)");  // loaded
     std::filesystem::remove(dir_ + "/INTERRUP.LST");
-    d->ask("select 1002 1");
-    EXPECT_EQ(d->items(1003).count, 0);
-    d->ask("click 1004");
-    d->ask("type 2000 INT");
-    d->ask("click 2004");
-    EXPECT_EQ(d->items(2003).count, 0);
+    d->select(kFunctionList, 1);
+    EXPECT_EQ(d->items(kEntryText).count, 0);
+    d->click(kSearchButton);
+    d->type(kPatternEdit, "INT");
+    d->click(kStartButton);
+    EXPECT_EQ(d->items(kLocationsList).count, 0);
     EXPECT_EQ(d->ask("windows").find("messagebox"), std::string::npos);
-    d->ask("click 2005");
-    d->ask("click 1006");
+    d->click(kSearchExitButton);
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
 TEST_F(Navigator, ShippedSettingsNameEveryCategory) {
     std::filesystem::copy_file(ZEPKO_SHIPPED_INI, dir_ + "/ZEPKO.INI", std::filesystem::copy_options::overwrite_existing);
     auto d = start(navigator_list().text);
-    ListBox categories = d->items(1000);
+    ListBox categories = d->items(kCategoryList);
     ASSERT_GE(categories.count, 2);
     EXPECT_EQ(categories.items[0].data, static_cast<unsigned long>('~')) << "all categories come first";
     EXPECT_EQ(categories.selected, 0);
@@ -537,46 +541,46 @@ TEST_F(Navigator, ShippedSettingsNameEveryCategory) {
     std::string expect = "AaBbCcDdEeFfGgHhIiJjKklMmNnOPpQRrSsTtUuVvWXy*-~!";
     std::sort(expect.begin(), expect.end());
     EXPECT_EQ(letters, expect);
-    EXPECT_EQ(d->texts(1001), (std::vector<std::string>{"10", "21", "2F"}));
-    d->ask("click 1006");
+    EXPECT_EQ(d->texts(kIntList), (std::vector<std::string>{"10", "21", "2F"}));
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
 TEST_F(Navigator, AltWithTheFirstCharacterPressesAScrollButton) {
     Fixture f = navigator_list();
     auto d = start(f.text);
-    d->ask("select 1001 2");
-    d->ask("select 1002 1");
-    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["v2f"]);
+    d->select(kIntList, 2);
+    d->select(kFunctionList, 1);
+    ASSERT_EQ(d->items(kEntryText).items.at(0).data, f.at["v2f"]);
     struct Step {
         const char* key;
         int top_after;
     } steps[] = {{"Alt+>", 1}, {"Alt++", 22}, {"Alt+<", 21}, {"Alt+-", 0}};
     for (const Step& s : steps) {
         EXPECT_EQ(d->ask(std::string("key ") + s.key), "{\"ok\": true}") << s.key;
-        EXPECT_EQ(d->items(1003).top, s.top_after) << s.key;
+        EXPECT_EQ(d->items(kEntryText).top, s.top_after) << s.key;
     }
-    d->ask("click 1006");
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
 TEST_F(Navigator, TheSelectedFunctionShowsItsTopicAgainWhenClicked) {
     Fixture f = navigator_list();
     auto d = start(f.text);
-    d->ask("select 1001 2");
-    d->ask("select 1002 1");
-    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["v2f"]);
+    d->select(kIntList, 2);
+    d->select(kFunctionList, 1);
+    ASSERT_EQ(d->items(kEntryText).items.at(0).data, f.at["v2f"]);
     // A search shows another topic; the Function list keeps its selection.
-    d->ask("click 1004");
-    d->ask("type 2000 terminate");
-    d->ask("click 2004");
-    d->ask("click 2005");
-    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["d21"]);
-    ASSERT_EQ(d->items(1002).selected, 1);
+    d->click(kSearchButton);
+    d->type(kPatternEdit, "terminate");
+    d->click(kStartButton);
+    d->click(kSearchExitButton);
+    ASSERT_EQ(d->items(kEntryText).items.at(0).data, f.at["d21"]);
+    ASSERT_EQ(d->items(kFunctionList).selected, 1);
     // A click on the still selected function shows it again.
-    d->ask("select 1002 1");
-    EXPECT_EQ(d->items(1003).items.at(0).data, f.at["v2f"]);
-    d->ask("click 1006");
+    d->select(kFunctionList, 1);
+    EXPECT_EQ(d->items(kEntryText).items.at(0).data, f.at["v2f"]);
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
@@ -586,11 +590,11 @@ TEST_F(Navigator, CopyingAndTheWheelInTheEntryText) {
     f.text += "\r\n";
     f.topic("d30", header('D', "30", "00"), "INT 30 - DOS - \x84nderung\r\n\t\xC9\xCD\xBB\r\n");
     auto d = start(f.text);
-    ListBox ints = d->items(1001);
-    d->ask("select 1001 " + std::to_string(index_of(ints, "30")));
-    d->ask("select 1002 0");
-    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["d30"]);
-    d->ask("select 1003 1");  // the entry text has the focus, its second line selected
+    ListBox ints = d->items(kIntList);
+    d->select(kIntList, index_of(ints, "30"));
+    d->select(kFunctionList, 0);
+    ASSERT_EQ(d->items(kEntryText).items.at(0).data, f.at["d30"]);
+    d->select(kEntryText, 1);  // the entry text has the focus, its second line selected
     EXPECT_EQ(d->ask("clipboard"), "{\"clipboard\": \"\"}") << "nothing copied yet";
     d->ask("key Ctrl+C");
     EXPECT_EQ(d->ask("clipboard"), "{\"clipboard\": \"INT 30 - DOS - \u00e4nderung\"}");
@@ -602,22 +606,22 @@ TEST_F(Navigator, CopyingAndTheWheelInTheEntryText) {
     EXPECT_NE(all.find("\\nINT 30 - DOS - \u00e4nderung\\n        \u2554\u2550\u2557\\n\"}"), std::string::npos) << all;
 
     // The wheel over the long topic's text: three lines a notch.
-    d->ask("select 1001 2");
-    d->ask("select 1002 1");
-    ASSERT_EQ(d->items(1003).items.at(0).data, f.at["v2f"]);
+    d->select(kIntList, 2);
+    d->select(kFunctionList, 1);
+    ASSERT_EQ(d->items(kEntryText).items.at(0).data, f.at["v2f"]);
     std::smatch m;
     std::string controls = d->ask("controls");
-    ASSERT_TRUE(std::regex_search(controls, m, std::regex("\"id\": 1003, [^}]*\"rect\": \\[(-?\\d+), (-?\\d+), (-?\\d+), (-?\\d+)\\]")));
+    ASSERT_TRUE(std::regex_search(controls, m, control(kEntryText, "[^}]*\"rect\": \\[(-?\\d+), (-?\\d+), (-?\\d+), (-?\\d+)\\]")));
     const std::string at = std::to_string((std::stoi(m[1]) + std::stoi(m[3])) / 2) + " " +
                            std::to_string((std::stoi(m[2]) + std::stoi(m[4])) / 2);
     d->ask("wheel " + at + " -1");
-    EXPECT_EQ(d->items(1003).top, 3);
+    EXPECT_EQ(d->items(kEntryText).top, 3);
     d->ask("wheel " + at + " -2");
-    EXPECT_EQ(d->items(1003).top, 9);
+    EXPECT_EQ(d->items(kEntryText).top, 9);
     d->ask("wheel " + at + " 1");
-    EXPECT_EQ(d->items(1003).top, 6);
-    EXPECT_EQ(d->items(1003).selected, 0) << "the wheel leaves the selection alone";
-    d->ask("click 1006");
+    EXPECT_EQ(d->items(kEntryText).top, 6);
+    EXPECT_EQ(d->items(kEntryText).selected, 0) << "the wheel leaves the selection alone";
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }
 
@@ -646,7 +650,7 @@ TEST_F(Navigator, AProgramPathTooLongForTheModuleRecordIsReported) {
         Drive d(kDrive, {"--screen", "1024x768", "--program", program, dir_ + "/INTERRUP.LST"}, dir_);
         if (dos_length <= 247) {
             EXPECT_EQ(d.caption(), "Interrupt List, Release 99 (test)");
-            d.ask("click 1006");
+            d.click(kExitButton);
             EXPECT_EQ(d.finish(), 0);
             continue;
         }
@@ -675,16 +679,16 @@ TEST_F(Navigator, PastTheLastEntryNumberTheSearchListsNothing) {
     auto d = start(text);
     EXPECT_NE(d->ask("controls").find("65534"), std::string::npos);
     d->ask("click 1");
-    d->ask("click 1004");
-    d->ask("type 2000 needle");
-    d->ask("click 2004");
-    ListBox locations = d->items(2003);
+    d->click(kSearchButton);
+    d->type(kPatternEdit, "needle");
+    d->click(kStartButton);
+    ListBox locations = d->items(kLocationsList);
     ASSERT_EQ(locations.count, 2);
     EXPECT_EQ(locations.items[0].text, "D 21 0000        ");
     EXPECT_EQ(locations.items[1].text, "D 21 FFFD        ");
     EXPECT_GT(locations.items[1].data, at[65533]);
     EXPECT_LT(locations.items[1].data, at[65534]);
     d->ask("key Esc");
-    d->ask("click 1006");
+    d->click(kExitButton);
     EXPECT_EQ(d->finish(), 0);
 }

@@ -68,6 +68,10 @@ public:
         std::fflush(to_);
         return next();
     }
+    // The driver's commands on one control of the active window.
+    std::string click(int id) { return ask("click " + std::to_string(id)); }
+    std::string select(int id, int index) { return ask("select " + std::to_string(id) + " " + std::to_string(index)); }
+    std::string type(int id, const std::string& text) { return ask("type " + std::to_string(id) + " " + text); }
     std::string next() {
         for (;;) {
             std::string line;

@@ -289,6 +289,44 @@ TEST_F(FileLayer, SearchViewFoldsBlankRuns) {
     for (const Case& c : cases) EXPECT_EQ(view(c.bytes), c.expect) << c.bytes;
 }
 
+TEST_F(FileLayer, TextStretchesEndAtABlocksEndAndAt0x1A) {
+    struct Stretch {
+        DWORD start;
+        size_t size;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<Stretch> expect;
+    };
+    const std::string block(kReadBufferSize, 'x');
+    const Case cases[] = {
+        {"empty file", "", {}},
+        {"0x1A first", "\x1A" "ab", {}},
+        {"0x1A inside", "ab\x1A" "cd", {{0, 2}}},
+        {"two blocks", block + "abc", {{0, kReadBufferSize}, {kReadBufferSize, 3}}},
+        {"0x1A first in the second block", block + "\x1A" "abc", {{0, kReadBufferSize}}},
+        {"0x1A last in the first block", block.substr(1) + "\x1A" "abc", {{0, kReadBufferSize - 1u}}},
+    };
+    for (const Case& c : cases) {
+        open_list(c.bytes);
+        std::vector<Stretch> got;
+        const BYTE* bytes;
+        WORD count;
+        while (got.size() < 4 && NextTextStretch(bytes, count)) {
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes), count), c.bytes.substr(FileTell() - count, count)) << c.name;
+            got.push_back({FileTell() - count, count});
+        }
+        EXPECT_FALSE(NextTextStretch(bytes, count)) << c.name << ": the text stays ended";
+        FileClose();
+        ASSERT_EQ(got.size(), c.expect.size()) << c.name;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].start, c.expect[i].start) << c.name << " stretch " << i;
+            EXPECT_EQ(got[i].size, c.expect[i].size) << c.name << " stretch " << i;
+        }
+    }
+}
+
 TEST_F(FileLayer, SettingsSectionsAndKeys) {
     struct Case {
         const char* name;

@@ -11,6 +11,7 @@
 
 #include "host/dos_path.h"
 #include "kernel.h"
+#include "reference_readers.h"
 #include "zepko.h"
 
 class TaskTest : public ::testing::Test {

@@ -39,7 +39,7 @@ protected:
         DWORD address;
         WORD count;
         IntRange(v, address, count);
-        return {static_cast<WORD>(address / 17), count};
+        return {static_cast<WORD>(address / sizeof(EntryRecord)), count};
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(Index, FindEntryAtGivesTheEntryHoldingAPosition) {
         ASSERT_EQ(FindEntryAt(c.start, c.p, address, position), c.ok) << c.p;
         if (c.ok) {
             EXPECT_EQ(position, c.header) << c.p;
-            EXPECT_EQ(DWORD{record(static_cast<WORD>(address / 17)).HeaderPosition}, c.header);
+            EXPECT_EQ(DWORD{record(static_cast<WORD>(address / sizeof(EntryRecord))).HeaderPosition}, c.header);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "reference_readers.h"
 #include "zepko.h"
 
 namespace {

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         DWORD address;
         WORD count;
         IntRange(v, address, count);
-        check(address / 17 + count <= EntryCount);
+        check(address / sizeof(EntryRecord) + count <= EntryCount);
     }
 
     // The settings reader: keys and values inside LineBuffer.
