@@ -7,11 +7,6 @@
 // or whose writes fail never leaves a short INTERRUP.IDX for later starts.
 #include <algorithm>
 #include <cstring>
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#elif defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "viewer/list_walk.h"
 #include "viewer/vektab.h"
@@ -32,22 +27,6 @@ char header_column(const char* header, uint32_t length, uint32_t col) {
     return (c == 0 || is_line_end(c)) ? ' ' : c;
 }
 
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// Passes 64 bytes at a time while none of them is a dash, 32 to a compare,
-// on processors that have AVX2 (asked once at run time).
-__attribute__((target("avx2"))) long skip_dashless_avx2(const char* bytes, long i, long stop) {
-    const __m256i dash = _mm256_set1_epi8('-');
-    while (i + 64 <= stop) {
-        const auto* p = reinterpret_cast<const __m256i*>(bytes + i);
-        __m256i any = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(p), dash),
-                                      _mm256_cmpeq_epi8(_mm256_loadu_si256(p + 1), dash));
-        if (_mm256_movemask_epi8(any)) break;
-        i += 64;
-    }
-    return i;
-}
-#endif
 
 // Finds the header lines of one list file as the line-by-line reading with
 // fgets into the 128-byte buffer finds them: the file falls into pieces that
@@ -82,7 +61,7 @@ public:
             // One byte in eight, as far as the buffer holds what a header
             // found there would need.
             const long stop = at_end_ ? data_end() : data_end() - 3 * piece_limit + 1;
-            i = skip_to_dash(i, stop);
+            i = skip_to_dash(buffer_ - base_, i, stop);
             if (i >= stop) continue;
             // The run of dashes around i: no further left than start and
             // the byte after the last one tested, and no longer than half
@@ -108,7 +87,7 @@ public:
             bool taken = false;
             for (; piece + 8 <= b; piece += piece_limit) {
                 ensure(piece, 3 * piece_limit, a);
-                if (is_header_piece(piece)) {
+                if (is_header_line(buffer_ + (piece - base_), static_cast<uint32_t>(piece_length(piece)))) {
                     start = take_header(piece, found);
                     anchor_ = start;
                     i = start + 7;
@@ -163,46 +142,11 @@ private:
         return anchor_;
     }
 
-    // Column 9 a dash and column 8 neither '!' nor the LF that would end the
-    // piece before column 9.
-    bool is_header_piece(long pos) const {
-        return pos + 9 < data_end() && at(pos + 8) != '!' && at(pos + 8) != '\n' && at(pos + 9) == '-';
-    }
-
     long piece_length(long pos) const {
         const auto limit = static_cast<uint32_t>(std::min(piece_limit, data_end() - pos));
         const char* piece = buffer_ + (pos - base_);
         uint32_t lf = find_either(piece, 0, limit, '\n', '\n');
         return lf < limit ? lf + 1 : limit;
-    }
-
-    // The first of i, i + 8, i + 16, ... below stop that holds a dash, or a
-    // position at or past stop. Sixty-four or sixteen bytes without a dash
-    // pass eight or two of them at once.
-    long skip_to_dash(long i, long stop) const {
-        const char* bytes = buffer_ - base_;
-#if defined(__x86_64__) && defined(__GNUC__)
-        static const bool wide = __builtin_cpu_supports("avx2");
-        if (wide) i = skip_dashless_avx2(bytes, i, stop);
-#endif
-#if defined(__SSE2__)
-        const __m128i dash = _mm_set1_epi8('-');
-        while (i + 64 <= stop) {
-            const auto* p = reinterpret_cast<const __m128i*>(bytes + i);
-            __m128i any = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(p), dash), _mm_cmpeq_epi8(_mm_loadu_si128(p + 1), dash)),
-                _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(p + 2), dash), _mm_cmpeq_epi8(_mm_loadu_si128(p + 3), dash)));
-            if (_mm_movemask_epi8(any)) break;
-            i += 64;
-        }
-        while (i + 16 <= stop) {
-            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, dash))) break;
-            i += 16;
-        }
-#endif
-        while (i < stop && bytes[i] != '-') i += 8;
-        return i;
     }
 
     template <class Found>
@@ -325,12 +269,6 @@ uint16_t format_index_line(char* out, char part_letter, int32_t offset, const ch
     }
     out[length] = 0;
     return length;
-}
-
-uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header,
-                           uint32_t header_length, const char* title_line) {
-    return format_index_line(out, part_letter, offset, header, header_length, title_line,
-                             static_cast<uint32_t>(std::strlen(title_line)));
 }
 
 namespace {

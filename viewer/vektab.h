@@ -211,13 +211,12 @@ void search_command(list_window& w, char* search_string, bool repeat);
 
 // ---------------------------------------------------------------- index
 
-// A header line by the viewer's test, over the length bytes read.
+// A header line by the viewer's test (eight dashes, column 9 a dash, column
+// 8 not '!'), over the length bytes read.
 bool is_header_line(const char* line, uint32_t length);
-// One index line, without its line end, into out (at least 90 bytes);
-// returns its length.
-uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header,
-                           uint32_t header_length, const char* title_line);
-// The same with the title line as the bytes read (its line end included).
+// One index line, without its line end, into out (at least 90 bytes), from
+// the header line and the title line as the bytes read (their line ends
+// included); returns its length.
 uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header,
                            uint32_t header_length, const char* title_line, uint32_t title_length);
 void build_index();

@@ -14,6 +14,14 @@
 namespace vektab::test {
 namespace {
 
+// The index line of a title given as a string, as the line buffer of the
+// line-by-line reading holds it.
+uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header, uint32_t header_length,
+                           const char* title_line) {
+    return vektab::format_index_line(out, part_letter, offset, header, header_length, title_line,
+                                     static_cast<uint32_t>(std::strlen(title_line)));
+}
+
 std::string header(const char* columns) { return std::string("--------") + columns + "----------------------\r\n"; }
 
 TEST(HeaderLine, FollowsTheViewersTest) {
