@@ -14,8 +14,8 @@ const char ref_header_text[] =
 const char detail_header_text[] =
     "                              Description                     Press F1 for help ";
 const char farewell_text[] = "Thank you for using VEKTAB version 1.6 !!";
-static_assert(sizeof title_line == 81 && sizeof ref_header_text == 81 &&
-              sizeof detail_header_text == 81);
+static_assert(sizeof title_line == screen_width + 1 && sizeof ref_header_text == screen_width + 1 &&
+              sizeof detail_header_text == screen_width + 1);
 
 const char* const help_lines[] = {
     title_line,
@@ -46,7 +46,7 @@ const char* const help_lines[] = {
 };
 static_assert(sizeof help_lines / sizeof help_lines[0] == 25);
 
-const char* const fatal_messages[12] = {
+const char* const fatal_messages[fatal::count] = {
     nullptr,
     "Out of memory",
     "Unable to open INTERRUP.A for reading\nYou may need to set LIST_DIR in VEKTAB.INI",
@@ -154,7 +154,7 @@ void show_help() {
 }
 
 void fatal_error(uint16_t number, const char* detail) {
-    const char* message = number < 12 && fatal_messages[number] ? fatal_messages[number] : "";
+    const char* message = number < fatal::count && fatal_messages[number] ? fatal_messages[number] : "";
     dos::printf("\n");
     if (detail)
         dos::printf("%s: %s\n", detail, message);

@@ -201,7 +201,7 @@ struct index_output {
     size_t pending_bytes = 0;
 
     void flush() {
-        if (pending_bytes && dos::fwrite(pending, 1, pending_bytes, file) != pending_bytes) abandon(4, "INTERRUP.IDX");
+        if (pending_bytes && dos::fwrite(pending, 1, pending_bytes, file) != pending_bytes) abandon(fatal::open_for_writing, "INTERRUP.IDX");
         pending_bytes = 0;
     }
 
@@ -223,7 +223,7 @@ struct index_output {
         if (ok && dos::rename(temporary, final) != 0) ok = false;
         if (!ok) {
             dos::remove(temporary);
-            fatal_error(4, "INTERRUP.IDX");
+            fatal_error(fatal::open_for_writing, "INTERRUP.IDX");
         }
     }
 };
@@ -312,14 +312,14 @@ bool index_out_of_date(dos::FILE* index) {
 void build_index() {
     index_output index;
     if (make_path(index.final, path_size, list_drive, list_dir, "interrup", "idx") != 0)
-        path_too_long(4, list_drive, list_dir, "interrup", "idx");
+        path_too_long(fatal::open_for_writing, list_drive, list_dir, "interrup", "idx");
     // A file of its own in the list directory, made new under a name no
     // other start uses at the same time, and never through a link.
     if (make_path(index.temporary, path_size, list_drive, list_dir, "", "") != 0)
-        path_too_long(4, list_drive, list_dir, "interrup", "idx");
+        path_too_long(fatal::open_for_writing, list_drive, list_dir, "interrup", "idx");
     index.file = dos::create_unique(index.temporary, path_size);
-    if (!index.file) fatal_error(4, "INTERRUP.IDX");
-    if (dos::getftime(index.file, &index.begun_date, &index.begun_time) != 0) index.abandon(4, "INTERRUP.IDX");
+    if (!index.file) fatal_error(fatal::open_for_writing, "INTERRUP.IDX");
+    if (dos::getftime(index.file, &index.begun_date, &index.begun_time) != 0) index.abandon(fatal::open_for_writing, "INTERRUP.IDX");
 
     dos::printf("%s\n", title_line);
     dos::printf("Building index file... this will take a couple of minutes\n");
@@ -340,10 +340,10 @@ void build_index() {
             char whole[4 * part_size];
             make_path(whole, sizeof whole - 20, list_drive, list_dir, "interrup", "a");
             std::strcat(whole, " (path too long)");
-            index.abandon(2, whole);
+            index.abandon(fatal::no_list_file, whole);
         }
         probe = dos::fopen(list_path, "rb");
-        if (!probe) index.abandon(2, list_path);
+        if (!probe) index.abandon(fatal::no_list_file, list_path);
     }
     // The stream that showed the first file exists reads it too.
     dos::FILE* next_file = probe;

@@ -1,4 +1,4 @@
-// Walking the lines of the chunk that read_chunk left in page_buffer: shared
+// Walking the lines of the chunk that read_chunk read into page_buffer: shared
 // by the page loader and the search scan, so both cut a stretch of the file
 // into the same rows and end it at the same offset.
 #pragma once
@@ -9,14 +9,6 @@
 #include "viewer/vektab.h"
 
 namespace vektab {
-
-// What the last read_chunk left: the bytes of its read, and how many line-end
-// bytes after them, still in the file, belong to its last line.
-struct chunk_info {
-    uint16_t bytes;
-    uint16_t tail;
-};
-extern chunk_info last_chunk;
 
 struct walk_result {
     uint16_t rows;
@@ -30,9 +22,10 @@ struct walk_result {
 // after a line; the detail listing over at most two, so a further line end is
 // an empty line of its own.
 template <class RowFn>
-walk_result walk_chunk(bool index_rules, uint16_t lines, uint16_t capacity, RowFn&& row) {
+walk_result walk_chunk(const chunk_info& chunk, bool index_rules, uint16_t lines, uint16_t capacity,
+                       RowFn&& row) {
     const char* buffer = page_buffer;
-    const uint32_t size = last_chunk.bytes;
+    const uint32_t size = chunk.bytes;
     uint32_t pos = 0;
     uint32_t tail = 0;
     uint16_t rows = 0;
@@ -53,7 +46,7 @@ walk_result walk_chunk(bool index_rules, uint16_t lines, uint16_t capacity, RowF
             ++passed;
         }
         ++rows;
-        if (pos == size) tail = (index_rules || passed == 1) ? last_chunk.tail : 0;
+        if (pos == size) tail = (index_rules || passed == 1) ? chunk.tail : 0;
     }
     return {rows, pos + tail};
 }

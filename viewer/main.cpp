@@ -55,14 +55,14 @@ void run_key_loop(list_window& w) {
         case key::lower_t:
             if (prompt_line("Enter filename to save to: ", file_name) == 0 && file_name[0]) {
                 uint16_t kept = cursor_row;
-                open_entry(1, file_name);
+                open_entry(entry_mode::save, file_name);
                 cursor_row = kept;
                 window_redraw(w);
             }
             break;
         case key::enter: {
             uint16_t kept = cursor_row;
-            open_entry(0, nullptr);
+            open_entry(entry_mode::show, nullptr);
             cursor_row = kept;
             window_redraw(w);
             break;
@@ -83,7 +83,7 @@ void run_key_loop(list_window& w) {
 void allocate_blocks() {
     for (size_t i = 0; i < 6; ++i) {
         char* block = static_cast<char*>(dos::malloc(block_sizes[i]));
-        if (!block) fatal_error(1);
+        if (!block) fatal_error(fatal::out_of_memory);
         // Rows are compared and copied before every byte has been loaded
         // (a topic past the end of its file leaves its page empty).
         std::memset(block, 0, block_sizes[i]);
@@ -124,7 +124,7 @@ void reset_state() {
 int dos_main(int argc, char** argv) {
     using namespace vektab;
     reset_state();
-    if ((dos::version() >> 8) < 3) fatal_error(11);
+    if ((dos::version() >> 8) < 3) fatal_error(fatal::dos_version);
 
     char name[part_size], ext[part_size];
     split_path(argc > 0 && argv[0] ? argv[0] : "", program_drive, program_dir, name, ext);
@@ -140,7 +140,7 @@ int dos_main(int argc, char** argv) {
 
     char index_path[path_size];
     if (make_path(index_path, path_size, list_drive, list_dir, "interrup", "idx") != 0)
-        path_too_long(4, list_drive, list_dir, "interrup", "idx");
+        path_too_long(fatal::open_for_writing, list_drive, list_dir, "interrup", "idx");
     dos::FILE* index = dos::fopen(index_path, "rb");
     // An index older than its list (another release put in its place) would
     // open the wrong topics: it is built again.
@@ -151,7 +151,7 @@ int dos_main(int argc, char** argv) {
     if (!index) {
         build_index();
         index = dos::fopen(index_path, "rb");
-        if (!index) fatal_error(3, "interrup.idx");
+        if (!index) fatal_error(fatal::open_for_reading, "interrup.idx");
     }
 
     ref_window.file = index;
