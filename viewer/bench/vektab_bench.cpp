@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
             pc::MachineOptions options;
             options.program_path = program;
             if (pc::powered_on()) pc::power_off();
-            pc::run_program(c, options);  // no input: ends at the first key wait
+            pc::run_program(c, options, dos_main);  // no input: ends at the first key wait
         });
     std::printf("start to first list:  %7.2f ms wall, %7.2f ms cpu\n", start.wall, start.cpu);
 

@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     pc::MachineOptions options;
     options.program_path = fuzz::dos_path("VEKTAB.EXE");
-    int status = pc::run_program(*console, options);
+    int status = pc::run_program(*console, options, dos_main);
     if (!allowed_status(status)) std::abort();
     if (bad_cursor) std::abort();
 

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "list_model.h"
+#include "viewer/pc/dos_main.h"
 #include "viewer/pc/machine.h"
 #include "viewer/pc/scan_codes.h"
 #include "viewer/pc/scripted_console.h"
@@ -536,7 +537,7 @@ TEST(Soak, ARandomWalkKeepsTheListsInStepWithTheFiles) {
 
     const long rss_before = rss_kib();
     auto start = std::chrono::steady_clock::now();
-    int status = pc::run_program(console, options);
+    int status = pc::run_program(console, options, dos_main);
     // The viewer ends on lines too long for its fixed buffers: a search that
     // meets one too long for the last row of the scan area gives the overrun
     // report (status 1), a read that stops more than 100 bytes before a
@@ -565,7 +566,7 @@ TEST(Soak, ARandomWalkKeepsTheListsInStepWithTheFiles) {
             walk.restarted("error 5 on a long line");
         }
         console.clear_stdout();
-        status = pc::run_program(console, options);
+        status = pc::run_program(console, options, dos_main);
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const long rss_after = rss_kib();
@@ -658,7 +659,7 @@ TEST(Soak, EndToTheTopAndBackOverShortAndRepeatedLines) {
     console.on_idle = [&](pc::ScriptedConsole& c) { return walk.idle(c); };
     pc::MachineOptions options;
     options.program_path = pc::host_to_dos_path((dir / "VEKTAB.EXE").string());
-    int status = pc::run_program(console, options);
+    int status = pc::run_program(console, options, dos_main);
     EXPECT_FALSE(walk.failed()) << walk.failure();
     EXPECT_EQ(walk.keys_sent(), long(script.size()));
     EXPECT_EQ(status, 0) << console.stdout_text();
@@ -667,7 +668,7 @@ TEST(Soak, EndToTheTopAndBackOverShortAndRepeatedLines) {
     pc::ScriptedConsole again({25, 80, true});
     Walk random(dir, 25, 7, 20000);
     again.on_idle = [&](pc::ScriptedConsole& c) { return random.idle(c); };
-    status = pc::run_program(again, options);
+    status = pc::run_program(again, options, dos_main);
     EXPECT_FALSE(random.failed()) << random.failure();
     EXPECT_EQ(random.keys_sent(), 20000);
     EXPECT_EQ(status, 0) << again.stdout_text();

@@ -54,7 +54,7 @@ protected:
             return true;
         };
         if (options.program_path.empty()) options.program_path = dos("VEKTAB.EXE");
-        return pc::run_program(*console_, options);
+        return pc::run_program(*console_, options, dos_main);
     }
     snapshot shot;
 };
