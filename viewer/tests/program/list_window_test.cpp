@@ -2,7 +2,7 @@
 // the 31900-byte reads, the read errors, and every movement.
 #include <string>
 
-#include "viewer/tests/support.h"
+#include "viewer/tests/program/support.h"
 
 namespace vektab::test {
 namespace {

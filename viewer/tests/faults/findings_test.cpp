@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "viewer/tests/support.h"
+#include "viewer/tests/program/support.h"
 
 namespace vektab::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 #include <string>
 
-#include "viewer/tests/support.h"
+#include "viewer/tests/program/support.h"
 
 namespace vektab::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "viewer/tests/support.h"
+#include "viewer/tests/program/support.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "viewer/pc/bios_data_area.h"
 #include "viewer/pc/memory.h"
-#include "viewer/tests/support.h"
+#include "viewer/tests/program/support.h"
 
 namespace vektab::test {
 namespace {

@@ -2,7 +2,7 @@
 // directory it sets.
 #include <string>
 
-#include "viewer/tests/support.h"
+#include "viewer/tests/program/support.h"
 
 namespace vektab::test {
 namespace {

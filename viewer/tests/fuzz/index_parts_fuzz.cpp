@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/fuzz/fuzz_viewer.h"
+#include "viewer/tests/fuzz/fuzz_viewer.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string>
 
-#include "viewer/fuzz/fuzz_viewer.h"
+#include "viewer/tests/fuzz/fuzz_viewer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "viewer/fuzz/fuzz_viewer.h"
+#include "viewer/tests/fuzz/fuzz_viewer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vektab;

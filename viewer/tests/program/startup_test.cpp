@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/tests/support.h"
+#include "viewer/tests/program/support.h"
 
 namespace vektab::test {
 namespace {

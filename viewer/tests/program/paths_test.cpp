@@ -1,7 +1,7 @@
 // split_path, make_path and the case conversions.
 #include <string>
 
-#include "viewer/tests/support.h"
+#include "viewer/tests/program/support.h"
 
 namespace vektab::test {
 namespace {

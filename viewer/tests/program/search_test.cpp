@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "viewer/tests/support.h"
+#include "viewer/tests/program/support.h"
 
 namespace vektab::test {
 namespace {

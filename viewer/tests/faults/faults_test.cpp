@@ -6,7 +6,7 @@
 //
 // Signals (SIGINT, SIGTERM, SIGHUP give the terminal back) and a terminal
 // resized while the viewer runs are tested on the real terminal by
-// viewer/front/test/terminal_tmux_test.sh.
+// viewer/tests/front/terminal_tmux_test.sh.
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
