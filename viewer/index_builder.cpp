@@ -309,75 +309,90 @@ bool index_out_of_date(dos::FILE* index) {
     return false;
 }
 
-void build_index() {
-    index_output index;
+namespace {
+
+// Makes the index's own file in the list directory, under a name no other
+// start uses at the same time, and never through a link.
+void open_index_output(index_output& index) {
     if (make_path(index.final, path_size, list_drive, list_dir, "interrup", "idx") != 0)
         path_too_long(fatal::open_for_writing, list_drive, list_dir, "interrup", "idx");
-    // A file of its own in the list directory, made new under a name no
-    // other start uses at the same time, and never through a link.
     if (make_path(index.temporary, path_size, list_drive, list_dir, "", "") != 0)
         path_too_long(fatal::open_for_writing, list_drive, list_dir, "interrup", "idx");
     index.file = dos::create_unique(index.temporary, path_size);
     if (!index.file) fatal_error(fatal::open_for_writing, "INTERRUP.IDX");
-    if (dos::getftime(index.file, &index.begun_date, &index.begun_time) != 0) index.abandon(fatal::open_for_writing, "INTERRUP.IDX");
+    if (dos::getftime(index.file, &index.begun_date, &index.begun_time) != 0)
+        index.abandon(fatal::open_for_writing, "INTERRUP.IDX");
+}
 
+// Opens the first file the build reads, INTERRUP.LST or else INTERRUP.A
+// (fatal error 2 when neither opens), with list_path naming it; `letter`
+// becomes ' ' for the one file and 'a' for the part files.
+dos::FILE* open_first_list_file(index_output& index, char* list_path, char& letter) {
+    letter = ' ';
+    if (make_path(list_path, path_size, list_drive, list_dir, "interrup", "lst") == 0) {
+        if (dos::FILE* f = dos::fopen(list_path, "rb")) {
+            dos::printf("reading INTERRUP.LST: ");
+            return f;
+        }
+    }
+    letter = 'a';
+    dos::printf("reading INTERRUP.x sections: ");
+    if (make_path(list_path, path_size, list_drive, list_dir, "interrup", "a") != 0) {
+        char whole[4 * part_size];
+        make_path(whole, sizeof whole - 20, list_drive, list_dir, "interrup", "a");
+        std::strcat(whole, " (path too long)");
+        index.abandon(fatal::no_list_file, whole);
+    }
+    dos::FILE* f = dos::fopen(list_path, "rb");
+    if (!f) index.abandon(fatal::no_list_file, list_path);
+    return f;
+}
+
+// Writes the index line of every topic of one list file; returns how many.
+uint32_t index_list_file(index_output& index, dos::FILE* in, char letter) {
+    static char read_buffer[header_scanner::capacity];
+    char out[ref_row_width + 2];
+    uint32_t count = 0;
+    header_scanner scanner(in, read_buffer);
+    scanner.run([&](long offset, const char* header, uint32_t header_length, const char* title,
+                    uint32_t title_length) {
+        ++count;
+        uint16_t n =
+            format_index_line(out, letter, static_cast<int32_t>(offset), header, header_length, title, title_length);
+        out[n++] = '\r';
+        out[n++] = '\n';
+        index.write(out, n);
+    });
+    return count;
+}
+
+}  // namespace
+
+void build_index() {
+    index_output index;
+    open_index_output(index);
     dos::printf("%s\n", title_line);
     dos::printf("Building index file... this will take a couple of minutes\n");
 
     char list_path[path_size];
-    bool single = true;
-    char letter = ' ';
-    dos::FILE* probe = nullptr;
-    if (make_path(list_path, path_size, list_drive, list_dir, "interrup", "lst") == 0)
-        probe = dos::fopen(list_path, "rb");
-    if (probe) {
-        dos::printf("reading INTERRUP.LST: ");
-    } else {
-        single = false;
-        letter = 'a';
-        dos::printf("reading INTERRUP.x sections: ");
-        if (make_path(list_path, path_size, list_drive, list_dir, "interrup", "a") != 0) {
-            char whole[4 * part_size];
-            make_path(whole, sizeof whole - 20, list_drive, list_dir, "interrup", "a");
-            std::strcat(whole, " (path too long)");
-            index.abandon(fatal::no_list_file, whole);
-        }
-        probe = dos::fopen(list_path, "rb");
-        if (!probe) index.abandon(fatal::no_list_file, list_path);
-    }
-    // The stream that showed the first file exists reads it too.
-    dos::FILE* next_file = probe;
-
+    char letter;
+    dos::FILE* in = open_first_list_file(index, list_path, letter);
+    const bool single = letter == ' ';
     uint32_t count = 0;
-    char out[ref_row_width + 2];
-    static char read_buffer[header_scanner::capacity];
     for (;;) {
-        dos::FILE* in = next_file ? next_file : dos::fopen(list_path, "rb");
-        next_file = nullptr;
-        if (!in) {
-            index.finish();
-            dos::printf("\nRef file contains %lu lines\n", static_cast<unsigned long>(count));
-            return;
-        }
         dos::printf("%c", letter);
-        header_scanner scanner(in, read_buffer);
-        scanner.run([&](long offset, const char* header, uint32_t header_length, const char* title,
-                        uint32_t title_length) {
-            ++count;
-            uint16_t n = format_index_line(out, letter, static_cast<int32_t>(offset), header, header_length, title,
-                                           title_length);
-            out[n++] = '\r';
-            out[n++] = '\n';
-            index.write(out, n);
-        });
+        count += index_list_file(index, in, letter);
         dos::fclose(in);
         if (single) {
             index.finish();
             return;
         }
+        // The part files up to the first one that is missing.
         ++letter;
         const char ext[3] = {'.', letter, 0};
-        if (make_path(list_path, path_size, list_drive, list_dir, "interrup", ext) != 0) {
+        in = make_path(list_path, path_size, list_drive, list_dir, "interrup", ext) == 0 ? dos::fopen(list_path, "rb")
+                                                                                         : nullptr;
+        if (!in) {
             index.finish();
             dos::printf("\nRef file contains %lu lines\n", static_cast<unsigned long>(count));
             return;
