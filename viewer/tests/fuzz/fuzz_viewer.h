@@ -1,4 +1,4 @@
-// What the fuzz targets of this folder share: a directory of their own for
+// What the viewer's fuzz targets of the program share: a directory of their own for
 // the files an input becomes, the DOS paths of those files, and a run of the
 // viewer's routines on a freshly powered PC in which a fatal error or the
 // search overrun report only ends that run. Every run starts from the state
@@ -86,6 +86,17 @@ inline int run_routines(pc::ScriptedConsole& console, const std::function<void()
     free_blocks();
     pc::power_off();
     return status;
+}
+
+// run_routines over a console of its own that answers every wait for a key
+// with Esc, which ends a status message and the detail listing alike.
+inline int run_answering_esc(const std::function<void()>& body) {
+    static pc::ScriptedConsole console;
+    console.on_idle = [](pc::ScriptedConsole& c) {
+        c.key(key::esc);
+        return true;
+    };
+    return run_routines(console, body);
 }
 
 }  // namespace vektab::fuzz
