@@ -27,7 +27,6 @@ char header_column(const char* header, uint32_t length, uint32_t col) {
     return (c == 0 || is_line_end(c)) ? ' ' : c;
 }
 
-
 // Finds the header lines of one list file as the line-by-line reading with
 // fgets into the 128-byte buffer finds them: the file falls into pieces that
 // run up to and including the next LF but hold at most 127 bytes (NUL bytes
@@ -201,7 +200,8 @@ struct index_output {
     size_t pending_bytes = 0;
 
     void flush() {
-        if (pending_bytes && dos::fwrite(pending, 1, pending_bytes, file) != pending_bytes) abandon(fatal::open_for_writing, "INTERRUP.IDX");
+        if (pending_bytes && dos::fwrite(pending, 1, pending_bytes, file) != pending_bytes)
+            abandon(fatal::open_for_writing, "INTERRUP.IDX");
         pending_bytes = 0;
     }
 
