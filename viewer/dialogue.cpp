@@ -77,6 +77,25 @@ uint16_t text_length(const char* text) {
     return length > 0xFFFF ? 0xFFFF : static_cast<uint16_t>(length);
 }
 
+// The prompt's cursor mark: its column, whether it is shown, and when it
+// blinks next. Keys do not restart the blink.
+struct prompt_cursor {
+    uint16_t col;
+    bool shown;
+    long deadline;
+};
+
+// Blinks the mark every 300 ms until a key is waiting.
+void blink_until_key(prompt_cursor& cursor) {
+    while (!key_waiting()) {
+        if (dos::clock() > cursor.deadline) {
+            cursor.shown = !cursor.shown;
+            put_char(cursor.col, status_row, colours.input, cursor.shown ? cursor_mark : ' ');
+            cursor.deadline = dos::clock() + blink_ms;
+        }
+    }
+}
+
 }  // namespace
 
 void draw_status_row() { put_string(0, status_row, colours.logo, ref_header_text); }
@@ -93,26 +112,17 @@ uint16_t prompt_line(const char* prompt, char* buffer) {
     int keep = max < 0 ? 1 : max + 1;
     std::memcpy(before, buffer, static_cast<size_t>(keep));
 
-    uint16_t col = static_cast<uint16_t>(p);
-    put_char(col, status_row, colours.input, cursor_mark);
-    bool shown = true;
-    long deadline = dos::clock() + blink_ms;
+    put_char(static_cast<uint16_t>(p), status_row, colours.input, cursor_mark);
+    prompt_cursor cursor{static_cast<uint16_t>(p), true, dos::clock() + blink_ms};
+    uint16_t& col = cursor.col;
     int count = 0;
     uint16_t result;
     for (;;) {
-        if (!key_waiting()) {
-            if (dos::clock() > deadline) {
-                shown = !shown;
-                put_char(col, status_row, colours.input, shown ? cursor_mark : ' ');
-                deadline = dos::clock() + blink_ms;
-            }
-            continue;
-        }
+        blink_until_key(cursor);
         put_char(col, status_row, colours.input, ' ');
         uint16_t code = get_key();
         bool done = false;
         if (code == key::esc) {
-            shown = false;
             std::memcpy(buffer, before, static_cast<size_t>(keep));
             result = key::esc;
             done = true;
