@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "viewer/vektab.h"
+#include "vektab.h"
 
 namespace vektab {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "viewer/vektab.h"
+#include "vektab.h"
 
 namespace vektab {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "viewer/vektab.h"
+#include "vektab.h"
 
 namespace vektab {
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "viewer/list_walk.h"
-#include "viewer/vektab.h"
+#include "list_walk.h"
+#include "vektab.h"
 
 namespace vektab {
 

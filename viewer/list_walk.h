@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "viewer/byte_scan.h"
-#include "viewer/vektab.h"
+#include "byte_scan.h"
+#include "vektab.h"
 
 namespace vektab {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <utility>
 
-#include "viewer/list_walk.h"
-#include "viewer/vektab.h"
+#include "list_walk.h"
+#include "vektab.h"
 
 namespace vektab {
 

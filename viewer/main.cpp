@@ -2,7 +2,7 @@
 // way out.
 #include <cstring>
 
-#include "viewer/vektab.h"
+#include "vektab.h"
 
 namespace vektab {
 

@@ -1,9 +1,9 @@
 // The text screen and the keyboard: cells stored straight into video memory,
 // keys and the cursor through the BIOS.
-#include "viewer/pc/bios.h"
-#include "viewer/pc/bios_data_area.h"
-#include "viewer/pc/memory.h"
-#include "viewer/vektab.h"
+#include "bios.h"
+#include "bios_data_area.h"
+#include "memory.h"
+#include "vektab.h"
 
 namespace vektab {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "viewer/list_walk.h"
-#include "viewer/vektab.h"
+#include "list_walk.h"
+#include "vektab.h"
 
 namespace vektab {
 

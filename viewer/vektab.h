@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "viewer/pc/dos.h"
+#include "dos.h"
 
 namespace vektab {
 
