@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "viewer/vektab.h"
+#include "vektab.h"
 
 namespace vektab {
 
@@ -71,7 +71,7 @@ char* clean_config_line(char* line) {
 void read_configuration() {
     char path[path_size];
     if (make_path(path, path_size, program_drive, program_dir, "vektab", ".INI") != 0)
-        path_too_long(8, program_drive, program_dir, "vektab", ".INI");
+        path_too_long(fatal::no_configuration, program_drive, program_dir, "vektab", ".INI");
     dos::FILE* f = dos::fopen(path, "rt");
     if (!f && dos::access(path, 0) == 0) {
         // A file that is there but cannot be read (no read permission, a
@@ -79,7 +79,7 @@ void read_configuration() {
         // it is not replaced by the default file. One that another start
         // has just written in place of none is read.
         f = dos::fopen(path, "rt");
-        if (!f) fatal_error(8, path);
+        if (!f) fatal_error(fatal::no_configuration, path);
     }
     if (!f) {
         write_default_configuration(path);
@@ -126,7 +126,7 @@ void write_default_configuration(const char* path) {
 
 void parse_configuration(const char* path) {
     dos::FILE* f = dos::fopen(path, "rt");
-    if (!f) fatal_error(8, path);
+    if (!f) fatal_error(fatal::no_configuration, path);
     char line[config_line_size];
     while (dos::fgets(line, config_line_size, f)) {
         size_t length = std::strlen(line);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "viewer/vektab.h"
+#include "vektab.h"
 
 namespace vektab {
 
@@ -15,11 +15,11 @@ namespace {
 // reference list (with the joints between its columns) and of the detail
 // listing.
 struct line_row {
-    char text[81];
+    char text[screen_width + 1];
     line_row(uint8_t ch, bool joints) {
-        std::memset(text, ch, 80);
+        std::memset(text, ch, screen_width);
         if (joints) text[3] = text[6] = text[9] = static_cast<char>(0xCB);
-        text[80] = 0;
+        text[screen_width] = 0;
     }
 };
 const line_row single_line_row(0xC4, false);
@@ -128,55 +128,58 @@ void draw_detail_header(const char* display_name) {
     if (display_name) put_string(1, 2, colours.filename, display_name);
 }
 
-void open_entry(uint16_t mode, char* topic_file_name) {
-    line_ref line = window_cursor_line(ref_window);
-    if (!line.found) return;
-    draw_detail_header(nullptr);
+namespace {
 
+// The list file and offset that a reference-list line names.
+struct entry_place {
+    char ext[4];            // "lst", or the part letter
+    char display_name[16];  // "interrup.x", as the header row shows it
+    int32_t offset;
+};
+
+entry_place place_of(const char* row) {
+    entry_place place{};
     char copy[ref_row_width];
-    std::memcpy(copy, window_row(ref_window, line.page, line.row), ref_row_width);
-    const char part_letter[2] = {copy[0], 0};
-    const char* ext = copy[0] == ' ' ? "lst" : part_letter;
-    char display_name[16];
-    std::snprintf(display_name, sizeof display_name, "interrup.%s", ext);
+    std::memcpy(copy, row, ref_row_width);
+    if (copy[0] == ' ') std::strcpy(place.ext, "lst");
+    else place.ext[0] = copy[0];
+    std::snprintf(place.display_name, sizeof place.display_name, "interrup.%s", place.ext);
     copy[9] = 0;
-    int32_t offset = parse_offset(copy + 1);
+    place.offset = parse_offset(copy + 1);
+    return place;
+}
 
+// Opens the list file of `place` in detail_window, loaded at the topic;
+// fatal error 3 when it cannot be opened.
+void open_detail_window(const entry_place& place) {
     char path[path_size];
-    if (make_path(path, path_size, list_drive, list_dir, "interrup", ext) != 0)
-        path_too_long(3, list_drive, list_dir, "interrup", ext);
+    if (make_path(path, path_size, list_drive, list_dir, "interrup", place.ext) != 0)
+        path_too_long(fatal::open_for_reading, list_drive, list_dir, "interrup", place.ext);
     dos::FILE* f = dos::fopen(path, "rb");
-    if (!f) fatal_error(3, path);
-
+    if (!f) fatal_error(fatal::open_for_reading, path);
     list_window& w = detail_window;
     w.file = f;
     w.page_start[0] = 0;
     w.top_page = 0;
     w.top_row = 0;
-    window_load_at(w, offset);
+    window_load_at(w, place.offset);
+}
 
-    if (mode == 1) {
-        save_to(own_file_named(topic_file_name), topic_file_name);
-        dos::fclose(f);
-        w.file = nullptr;
-        draw_ref_header_rows();
-        return;
-    }
+void close_detail_window() {
+    dos::fclose(detail_window.file);
+    detail_window.file = nullptr;
+    draw_ref_header_rows();
+}
 
-    put_string(1, 2, colours.filename, display_name);
-    cursor_row = first_list_row;
-    window_redraw(w);
-    detail_search[0] = 0;
+// The detail listing's keys, up to Esc.
+void run_detail_keys(const char* display_name) {
+    list_window& w = detail_window;
     for (;;) {
         paint_row(cursor_row, colours.selected);
         uint16_t code = get_key();
         paint_row(cursor_row, colours.main_text);
         switch (code) {
-        case key::esc:
-            dos::fclose(f);
-            w.file = nullptr;
-            draw_ref_header_rows();
-            return;
+        case key::esc: return;
         case key::up: window_line_up(w); break;
         case key::down: window_line_down(w); break;
         case key::pgup: window_page_up(w); break;
@@ -206,6 +209,27 @@ void open_entry(uint16_t mode, char* topic_file_name) {
         default: break;
         }
     }
+}
+
+}  // namespace
+
+void open_entry(uint16_t mode, char* topic_file_name) {
+    line_ref line = window_cursor_line(ref_window);
+    if (!line.found) return;
+    draw_detail_header(nullptr);
+    const entry_place place = place_of(window_row(ref_window, line.page, line.row));
+    open_detail_window(place);
+    if (mode == entry_mode::save) {
+        save_to(own_file_named(topic_file_name), topic_file_name);
+        close_detail_window();
+        return;
+    }
+    put_string(1, 2, colours.filename, place.display_name);
+    cursor_row = first_list_row;
+    window_redraw(detail_window);
+    detail_search[0] = 0;
+    run_detail_keys(place.display_name);
+    close_detail_window();
 }
 
 }  // namespace vektab

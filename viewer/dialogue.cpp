@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "viewer/vektab.h"
+#include "vektab.h"
 
 namespace vektab {
 
@@ -14,8 +14,8 @@ const char ref_header_text[] =
 const char detail_header_text[] =
     "                              Description                     Press F1 for help ";
 const char farewell_text[] = "Thank you for using VEKTAB version 1.6 !!";
-static_assert(sizeof title_line == 81 && sizeof ref_header_text == 81 &&
-              sizeof detail_header_text == 81);
+static_assert(sizeof title_line == screen_width + 1 && sizeof ref_header_text == screen_width + 1 &&
+              sizeof detail_header_text == screen_width + 1);
 
 const char* const help_lines[] = {
     title_line,
@@ -46,7 +46,7 @@ const char* const help_lines[] = {
 };
 static_assert(sizeof help_lines / sizeof help_lines[0] == 25);
 
-const char* const fatal_messages[12] = {
+const char* const fatal_messages[fatal::count] = {
     nullptr,
     "Out of memory",
     "Unable to open INTERRUP.A for reading\nYou may need to set LIST_DIR in VEKTAB.INI",
@@ -77,6 +77,25 @@ uint16_t text_length(const char* text) {
     return length > 0xFFFF ? 0xFFFF : static_cast<uint16_t>(length);
 }
 
+// The prompt's cursor mark: its column, whether it is shown, and when it
+// blinks next. Keys do not restart the blink.
+struct prompt_cursor {
+    uint16_t col;
+    bool shown;
+    long deadline;
+};
+
+// Blinks the mark every 300 ms until a key is waiting.
+void blink_until_key(prompt_cursor& cursor) {
+    while (!key_waiting()) {
+        if (dos::clock() > cursor.deadline) {
+            cursor.shown = !cursor.shown;
+            put_char(cursor.col, status_row, colours.input, cursor.shown ? cursor_mark : ' ');
+            cursor.deadline = dos::clock() + blink_ms;
+        }
+    }
+}
+
 }  // namespace
 
 void draw_status_row() { put_string(0, status_row, colours.logo, ref_header_text); }
@@ -93,26 +112,17 @@ uint16_t prompt_line(const char* prompt, char* buffer) {
     int keep = max < 0 ? 1 : max + 1;
     std::memcpy(before, buffer, static_cast<size_t>(keep));
 
-    uint16_t col = static_cast<uint16_t>(p);
-    put_char(col, status_row, colours.input, cursor_mark);
-    bool shown = true;
-    long deadline = dos::clock() + blink_ms;
+    put_char(static_cast<uint16_t>(p), status_row, colours.input, cursor_mark);
+    prompt_cursor cursor{static_cast<uint16_t>(p), true, dos::clock() + blink_ms};
+    uint16_t& col = cursor.col;
     int count = 0;
     uint16_t result;
     for (;;) {
-        if (!key_waiting()) {
-            if (dos::clock() > deadline) {
-                shown = !shown;
-                put_char(col, status_row, colours.input, shown ? cursor_mark : ' ');
-                deadline = dos::clock() + blink_ms;
-            }
-            continue;
-        }
+        blink_until_key(cursor);
         put_char(col, status_row, colours.input, ' ');
         uint16_t code = get_key();
         bool done = false;
         if (code == key::esc) {
-            shown = false;
             std::memcpy(buffer, before, static_cast<size_t>(keep));
             result = key::esc;
             done = true;
@@ -154,7 +164,7 @@ void show_help() {
 }
 
 void fatal_error(uint16_t number, const char* detail) {
-    const char* message = number < 12 && fatal_messages[number] ? fatal_messages[number] : "";
+    const char* message = number < fatal::count && fatal_messages[number] ? fatal_messages[number] : "";
     dos::printf("\n");
     if (detail)
         dos::printf("%s: %s\n", detail, message);

@@ -7,14 +7,9 @@
 // or whose writes fail never leaves a short INTERRUP.IDX for later starts.
 #include <algorithm>
 #include <cstring>
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#elif defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
-#include "viewer/list_walk.h"
-#include "viewer/vektab.h"
+#include "list_walk.h"
+#include "vektab.h"
 
 namespace vektab {
 
@@ -31,23 +26,6 @@ char header_column(const char* header, uint32_t length, uint32_t col) {
     char c = header[col];
     return (c == 0 || is_line_end(c)) ? ' ' : c;
 }
-
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// Passes 64 bytes at a time while none of them is a dash, 32 to a compare,
-// on processors that have AVX2 (asked once at run time).
-__attribute__((target("avx2"))) long skip_dashless_avx2(const char* bytes, long i, long stop) {
-    const __m256i dash = _mm256_set1_epi8('-');
-    while (i + 64 <= stop) {
-        const auto* p = reinterpret_cast<const __m256i*>(bytes + i);
-        __m256i any = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(p), dash),
-                                      _mm256_cmpeq_epi8(_mm256_loadu_si256(p + 1), dash));
-        if (_mm256_movemask_epi8(any)) break;
-        i += 64;
-    }
-    return i;
-}
-#endif
 
 // Finds the header lines of one list file as the line-by-line reading with
 // fgets into the 128-byte buffer finds them: the file falls into pieces that
@@ -82,7 +60,7 @@ public:
             // One byte in eight, as far as the buffer holds what a header
             // found there would need.
             const long stop = at_end_ ? data_end() : data_end() - 3 * piece_limit + 1;
-            i = skip_to_dash(i, stop);
+            i = skip_to_dash(buffer_ - base_, i, stop);
             if (i >= stop) continue;
             // The run of dashes around i: no further left than start and
             // the byte after the last one tested, and no longer than half
@@ -108,7 +86,7 @@ public:
             bool taken = false;
             for (; piece + 8 <= b; piece += piece_limit) {
                 ensure(piece, 3 * piece_limit, a);
-                if (is_header_piece(piece)) {
+                if (is_header_line(buffer_ + (piece - base_), static_cast<uint32_t>(piece_length(piece)))) {
                     start = take_header(piece, found);
                     anchor_ = start;
                     i = start + 7;
@@ -163,46 +141,11 @@ private:
         return anchor_;
     }
 
-    // Column 9 a dash and column 8 neither '!' nor the LF that would end the
-    // piece before column 9.
-    bool is_header_piece(long pos) const {
-        return pos + 9 < data_end() && at(pos + 8) != '!' && at(pos + 8) != '\n' && at(pos + 9) == '-';
-    }
-
     long piece_length(long pos) const {
         const auto limit = static_cast<uint32_t>(std::min(piece_limit, data_end() - pos));
         const char* piece = buffer_ + (pos - base_);
         uint32_t lf = find_either(piece, 0, limit, '\n', '\n');
         return lf < limit ? lf + 1 : limit;
-    }
-
-    // The first of i, i + 8, i + 16, ... below stop that holds a dash, or a
-    // position at or past stop. Sixty-four or sixteen bytes without a dash
-    // pass eight or two of them at once.
-    long skip_to_dash(long i, long stop) const {
-        const char* bytes = buffer_ - base_;
-#if defined(__x86_64__) && defined(__GNUC__)
-        static const bool wide = __builtin_cpu_supports("avx2");
-        if (wide) i = skip_dashless_avx2(bytes, i, stop);
-#endif
-#if defined(__SSE2__)
-        const __m128i dash = _mm_set1_epi8('-');
-        while (i + 64 <= stop) {
-            const auto* p = reinterpret_cast<const __m128i*>(bytes + i);
-            __m128i any = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(p), dash), _mm_cmpeq_epi8(_mm_loadu_si128(p + 1), dash)),
-                _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(p + 2), dash), _mm_cmpeq_epi8(_mm_loadu_si128(p + 3), dash)));
-            if (_mm_movemask_epi8(any)) break;
-            i += 64;
-        }
-        while (i + 16 <= stop) {
-            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, dash))) break;
-            i += 16;
-        }
-#endif
-        while (i < stop && bytes[i] != '-') i += 8;
-        return i;
     }
 
     template <class Found>
@@ -257,7 +200,8 @@ struct index_output {
     size_t pending_bytes = 0;
 
     void flush() {
-        if (pending_bytes && dos::fwrite(pending, 1, pending_bytes, file) != pending_bytes) abandon(4, "INTERRUP.IDX");
+        if (pending_bytes && dos::fwrite(pending, 1, pending_bytes, file) != pending_bytes)
+            abandon(fatal::open_for_writing, "INTERRUP.IDX");
         pending_bytes = 0;
     }
 
@@ -279,7 +223,7 @@ struct index_output {
         if (ok && dos::rename(temporary, final) != 0) ok = false;
         if (!ok) {
             dos::remove(temporary);
-            fatal_error(4, "INTERRUP.IDX");
+            fatal_error(fatal::open_for_writing, "INTERRUP.IDX");
         }
     }
 };
@@ -327,12 +271,6 @@ uint16_t format_index_line(char* out, char part_letter, int32_t offset, const ch
     return length;
 }
 
-uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header,
-                           uint32_t header_length, const char* title_line) {
-    return format_index_line(out, part_letter, offset, header, header_length, title_line,
-                             static_cast<uint32_t>(std::strlen(title_line)));
-}
-
 namespace {
 
 uint32_t file_date(dos::FILE* f) {
@@ -371,75 +309,90 @@ bool index_out_of_date(dos::FILE* index) {
     return false;
 }
 
+namespace {
+
+// Makes the index's own file in the list directory, under a name no other
+// start uses at the same time, and never through a link.
+void open_index_output(index_output& index) {
+    if (make_path(index.final, path_size, list_drive, list_dir, "interrup", "idx") != 0)
+        path_too_long(fatal::open_for_writing, list_drive, list_dir, "interrup", "idx");
+    if (make_path(index.temporary, path_size, list_drive, list_dir, "", "") != 0)
+        path_too_long(fatal::open_for_writing, list_drive, list_dir, "interrup", "idx");
+    index.file = dos::create_unique(index.temporary, path_size);
+    if (!index.file) fatal_error(fatal::open_for_writing, "INTERRUP.IDX");
+    if (dos::getftime(index.file, &index.begun_date, &index.begun_time) != 0)
+        index.abandon(fatal::open_for_writing, "INTERRUP.IDX");
+}
+
+// Opens the first file the build reads, INTERRUP.LST or else INTERRUP.A
+// (fatal error 2 when neither opens), with list_path naming it; `letter`
+// becomes ' ' for the one file and 'a' for the part files.
+dos::FILE* open_first_list_file(index_output& index, char* list_path, char& letter) {
+    letter = ' ';
+    if (make_path(list_path, path_size, list_drive, list_dir, "interrup", "lst") == 0) {
+        if (dos::FILE* f = dos::fopen(list_path, "rb")) {
+            dos::printf("reading INTERRUP.LST: ");
+            return f;
+        }
+    }
+    letter = 'a';
+    dos::printf("reading INTERRUP.x sections: ");
+    if (make_path(list_path, path_size, list_drive, list_dir, "interrup", "a") != 0) {
+        char whole[4 * part_size];
+        make_path(whole, sizeof whole - 20, list_drive, list_dir, "interrup", "a");
+        std::strcat(whole, " (path too long)");
+        index.abandon(fatal::no_list_file, whole);
+    }
+    dos::FILE* f = dos::fopen(list_path, "rb");
+    if (!f) index.abandon(fatal::no_list_file, list_path);
+    return f;
+}
+
+// Writes the index line of every topic of one list file; returns how many.
+uint32_t index_list_file(index_output& index, dos::FILE* in, char letter) {
+    static char read_buffer[header_scanner::capacity];
+    char out[ref_row_width + 2];
+    uint32_t count = 0;
+    header_scanner scanner(in, read_buffer);
+    scanner.run([&](long offset, const char* header, uint32_t header_length, const char* title,
+                    uint32_t title_length) {
+        ++count;
+        uint16_t n =
+            format_index_line(out, letter, static_cast<int32_t>(offset), header, header_length, title, title_length);
+        out[n++] = '\r';
+        out[n++] = '\n';
+        index.write(out, n);
+    });
+    return count;
+}
+
+}  // namespace
+
 void build_index() {
     index_output index;
-    if (make_path(index.final, path_size, list_drive, list_dir, "interrup", "idx") != 0)
-        path_too_long(4, list_drive, list_dir, "interrup", "idx");
-    // A file of its own in the list directory, made new under a name no
-    // other start uses at the same time, and never through a link.
-    if (make_path(index.temporary, path_size, list_drive, list_dir, "", "") != 0)
-        path_too_long(4, list_drive, list_dir, "interrup", "idx");
-    index.file = dos::create_unique(index.temporary, path_size);
-    if (!index.file) fatal_error(4, "INTERRUP.IDX");
-    if (dos::getftime(index.file, &index.begun_date, &index.begun_time) != 0) index.abandon(4, "INTERRUP.IDX");
-
+    open_index_output(index);
     dos::printf("%s\n", title_line);
     dos::printf("Building index file... this will take a couple of minutes\n");
 
     char list_path[path_size];
-    bool single = true;
-    char letter = ' ';
-    dos::FILE* probe = nullptr;
-    if (make_path(list_path, path_size, list_drive, list_dir, "interrup", "lst") == 0)
-        probe = dos::fopen(list_path, "rb");
-    if (probe) {
-        dos::printf("reading INTERRUP.LST: ");
-    } else {
-        single = false;
-        letter = 'a';
-        dos::printf("reading INTERRUP.x sections: ");
-        if (make_path(list_path, path_size, list_drive, list_dir, "interrup", "a") != 0) {
-            char whole[4 * part_size];
-            make_path(whole, sizeof whole - 20, list_drive, list_dir, "interrup", "a");
-            std::strcat(whole, " (path too long)");
-            index.abandon(2, whole);
-        }
-        probe = dos::fopen(list_path, "rb");
-        if (!probe) index.abandon(2, list_path);
-    }
-    // The stream that showed the first file exists reads it too.
-    dos::FILE* next_file = probe;
-
+    char letter;
+    dos::FILE* in = open_first_list_file(index, list_path, letter);
+    const bool single = letter == ' ';
     uint32_t count = 0;
-    char out[ref_row_width + 2];
-    static char read_buffer[header_scanner::capacity];
     for (;;) {
-        dos::FILE* in = next_file ? next_file : dos::fopen(list_path, "rb");
-        next_file = nullptr;
-        if (!in) {
-            index.finish();
-            dos::printf("\nRef file contains %lu lines\n", static_cast<unsigned long>(count));
-            return;
-        }
         dos::printf("%c", letter);
-        header_scanner scanner(in, read_buffer);
-        scanner.run([&](long offset, const char* header, uint32_t header_length, const char* title,
-                        uint32_t title_length) {
-            ++count;
-            uint16_t n = format_index_line(out, letter, static_cast<int32_t>(offset), header, header_length, title,
-                                           title_length);
-            out[n++] = '\r';
-            out[n++] = '\n';
-            index.write(out, n);
-        });
+        count += index_list_file(index, in, letter);
         dos::fclose(in);
         if (single) {
             index.finish();
             return;
         }
+        // The part files up to the first one that is missing.
         ++letter;
         const char ext[3] = {'.', letter, 0};
-        if (make_path(list_path, path_size, list_drive, list_dir, "interrup", ext) != 0) {
+        in = make_path(list_path, path_size, list_drive, list_dir, "interrup", ext) == 0 ? dos::fopen(list_path, "rb")
+                                                                                         : nullptr;
+        if (!in) {
             index.finish();
             dos::printf("\nRef file contains %lu lines\n", static_cast<unsigned long>(count));
             return;

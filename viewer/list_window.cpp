@@ -6,12 +6,12 @@
 #include <cstring>
 #include <utility>
 
-#include "viewer/list_walk.h"
-#include "viewer/vektab.h"
+#include "list_walk.h"
+#include "vektab.h"
 
 namespace vektab {
 
-const window_kind ref_kind = {ref_row_width, ref_page_capacity, 10, true};
+const window_kind ref_kind = {ref_row_width, ref_page_capacity, ref_text_column, true};
 const window_kind detail_kind = {detail_row_width, detail_page_capacity, 0, false};
 
 list_window ref_window;
@@ -20,53 +20,53 @@ char* page_buffer = nullptr;
 uint16_t cursor_row = first_list_row;
 uint16_t visible_rows = 21;
 
-chunk_info last_chunk;
-
 namespace {
 
 const char blank_row[] =
     "                                                                                ";
-static_assert(sizeof blank_row == 81);
+static_assert(sizeof blank_row == screen_width + 1);
 
 char* lookahead_bytes() { return page_buffer + chunk_size; }
 
 // Reference rows: the line as it stands, cut or padded to 90 characters.
 void build_ref_row(char* row, const char* text, uint32_t length) {
-    uint32_t count = length < 90 ? length : 90;
+    constexpr uint32_t width = ref_row_width - 1;
+    uint32_t count = length < width ? length : width;
     if (const void* nul = std::memchr(text, 0, count)) count = static_cast<uint32_t>(static_cast<const char*>(nul) - text);
     std::memcpy(row, text, count);
-    std::memset(row + count, ' ', 90 - count);
-    row[90] = 0;
+    std::memset(row + count, ' ', width - count);
+    row[width] = 0;
 }
 
 // Detail rows: tabs expanded to stops every 8 columns, cut at 80, padded.
 void build_detail_row(char* row, const char* text, uint32_t length) {
+    constexpr uint16_t width = detail_row_width - 1;
     uint16_t col = 0;
-    for (uint32_t i = 0; i < length && col < 80 && text[i]; ++i) {
+    for (uint32_t i = 0; i < length && col < width && text[i]; ++i) {
         if (text[i] == '\t') {
             do row[col++] = ' ';
-            while (col < 80 && col % 8);
+            while (col < width && col % 8);
         } else {
             row[col++] = text[i];
         }
     }
-    for (; col < 80; ++col) row[col] = ' ';
-    row[80] = 0;
+    for (; col < width; ++col) row[col] = ' ';
+    row[width] = 0;
 }
 
 }  // namespace
 
-uint16_t read_chunk(list_window& w) {
-    last_chunk = {};
+uint16_t read_chunk(list_window& w, chunk_info& chunk) {
+    chunk = {};
     size_t got = dos::fread(page_buffer, 1, chunk_size, w.file);
     if (got == 0) return 0;
-    last_chunk.bytes = static_cast<uint16_t>(got);
+    chunk.bytes = static_cast<uint16_t>(got);
     char* ahead = lookahead_bytes();
     if (!is_line_end(page_buffer[got - 1])) {
         // The read stopped inside a line. Its end must follow within the next
         // 100 bytes; the cut line itself is left for the next chunk.
         size_t more = dos::fread(ahead, 1, lookahead_size, w.file);
-        if (more == 0) fatal_error(3, "reading infile");
+        if (more == 0) fatal_error(fatal::open_for_reading, "reading infile");
         size_t i = 0;
         while (i < more && !is_line_end(ahead[i])) ++i;
         bool found = i < more;
@@ -75,7 +75,7 @@ uint16_t read_chunk(list_window& w) {
             char detail[lookahead_size + 1];
             std::memcpy(detail, ahead, more);
             detail[more] = 0;
-            fatal_error(5, detail);
+            fatal_error(fatal::invalid_data_format, detail);
         }
     } else {
         // The chunk ends at a line end that may go on in the file: its rest
@@ -84,9 +84,9 @@ uint16_t read_chunk(list_window& w) {
         if (w.kind->index_rules) {
             size_t i = 0;
             while (i < more && is_line_end(ahead[i])) ++i;
-            last_chunk.tail = static_cast<uint16_t>(i);
+            chunk.tail = static_cast<uint16_t>(i);
         } else if (page_buffer[got - 1] == '\r' && more > 0 && ahead[0] == '\n') {
-            last_chunk.tail = 1;
+            chunk.tail = 1;
         }
     }
     uint16_t lines = 0;
@@ -103,18 +103,19 @@ int16_t skip_to_line_start(dos::FILE* f) {
     size_t got = dos::fread(ahead, 1, lookahead_size, f);
     size_t i = 0;
     while (i < got && !is_line_end(ahead[i])) ++i;
-    if (i >= got) return -1;
+    if (i >= got) return none;
     while (i < got && is_line_end(ahead[i])) ++i;
-    if (i >= got) return -1;
+    if (i >= got) return none;
     return static_cast<int16_t>(i);
 }
 
 uint16_t load_page(list_window& w, uint16_t page) {
-    uint16_t n = read_chunk(w);
+    chunk_info chunk;
+    uint16_t n = read_chunk(w, chunk);
     const window_kind& kind = *w.kind;
     char* rows = w.page_rows[page];
     uint16_t* offsets = w.row_offset[page];
-    walk_result walked = walk_chunk(kind.index_rules, n, kind.page_capacity,
+    walk_result walked = walk_chunk(chunk, kind.index_rules, n, kind.page_capacity,
                                     [&](uint16_t row, const char* text, uint32_t length) {
                                         char* out = rows + uint32_t(row) * kind.row_width;
                                         offsets[row] = static_cast<uint16_t>(text - page_buffer);
@@ -158,7 +159,7 @@ void window_load_previous(list_window& w) {
     if (back > 0) {
         dos::fseek(w.file, back, SEEK_SET);
         int16_t d = skip_to_line_start(w.file);
-        if (d == -1) fatal_error(7);
+        if (d == none) fatal_error(fatal::forward_search_failed);
         back += d;
     }
     window_load_at(w, back);
@@ -166,7 +167,7 @@ void window_load_previous(list_window& w) {
     // lines than a page has rows. The window moves on a page at a time until
     // page 0 holds the line just before it.
     while (w.page_end[0] < former_top) {
-        if (w.page_count[1] == 0) fatal_error(7);  // the file changed under the window
+        if (w.page_count[1] == 0) fatal_error(fatal::forward_search_failed);  // the file changed under the window
         window_shift_forward(w);
     }
     if (w.page_end[0] == former_top) {
@@ -181,7 +182,7 @@ void window_load_previous(list_window& w) {
             return;
         }
     }
-    fatal_error(7);
+    fatal_error(fatal::forward_search_failed);
 }
 
 void window_redraw(list_window& w) {
@@ -283,7 +284,7 @@ void window_end(list_window& w) {
     if (position > 0) {
         dos::fseek(w.file, position, SEEK_SET);
         int16_t d = skip_to_line_start(w.file);
-        if (d == -1) fatal_error(7);
+        if (d == none) fatal_error(fatal::forward_search_failed);
         position += d;
     }
     window_load_at(w, position);

@@ -2,7 +2,7 @@
 // way out.
 #include <cstring>
 
-#include "viewer/vektab.h"
+#include "vektab.h"
 
 namespace vektab {
 
@@ -30,6 +30,23 @@ char* allocated[6];  // what was allocated, whatever order the page pointers are
 
 char file_name[input_size];
 
+// Enter: the detail listing of the topic under the cursor.
+void show_topic(list_window& w) {
+    uint16_t kept = cursor_row;
+    open_entry(entry_mode::show, nullptr);
+    cursor_row = kept;
+    window_redraw(w);
+}
+
+// F4: the topic under the cursor saved to a file the user names.
+void save_topic_command(list_window& w) {
+    if (prompt_line("Enter filename to save to: ", file_name) != 0 || !file_name[0]) return;
+    uint16_t kept = cursor_row;
+    open_entry(entry_mode::save, file_name);
+    cursor_row = kept;
+    window_redraw(w);
+}
+
 void run_key_loop(list_window& w) {
     for (;;) {
         paint_row(cursor_row, colours.selected);
@@ -52,21 +69,8 @@ void run_key_loop(list_window& w) {
         case key::lower_r: search_command(w, ref_search, true); break;
         case key::f4:
         case key::upper_t:
-        case key::lower_t:
-            if (prompt_line("Enter filename to save to: ", file_name) == 0 && file_name[0]) {
-                uint16_t kept = cursor_row;
-                open_entry(1, file_name);
-                cursor_row = kept;
-                window_redraw(w);
-            }
-            break;
-        case key::enter: {
-            uint16_t kept = cursor_row;
-            open_entry(0, nullptr);
-            cursor_row = kept;
-            window_redraw(w);
-            break;
-        }
+        case key::lower_t: save_topic_command(w); break;
+        case key::enter: show_topic(w); break;
         case key::home: window_home(w); break;
         case key::up: window_line_up(w); break;
         case key::pgup: window_page_up(w); break;
@@ -78,12 +82,32 @@ void run_key_loop(list_window& w) {
     }
 }
 
+// INTERRUP.IDX open for reading, built first when there is none or when it
+// is older than its list (another release put in its place), whose topics
+// it would open wrongly.
+dos::FILE* open_index() {
+    char index_path[path_size];
+    if (make_path(index_path, path_size, list_drive, list_dir, "interrup", "idx") != 0)
+        path_too_long(fatal::open_for_writing, list_drive, list_dir, "interrup", "idx");
+    dos::FILE* index = dos::fopen(index_path, "rb");
+    if (index && index_out_of_date(index)) {
+        dos::fclose(index);
+        index = nullptr;
+    }
+    if (!index) {
+        build_index();
+        index = dos::fopen(index_path, "rb");
+        if (!index) fatal_error(fatal::open_for_reading, "interrup.idx");
+    }
+    return index;
+}
+
 }  // namespace
 
 void allocate_blocks() {
     for (size_t i = 0; i < 6; ++i) {
         char* block = static_cast<char*>(dos::malloc(block_sizes[i]));
-        if (!block) fatal_error(1);
+        if (!block) fatal_error(fatal::out_of_memory);
         // Rows are compared and copied before every byte has been loaded
         // (a topic past the end of its file leaves its page empty).
         std::memset(block, 0, block_sizes[i]);
@@ -124,7 +148,7 @@ void reset_state() {
 int dos_main(int argc, char** argv) {
     using namespace vektab;
     reset_state();
-    if ((dos::version() >> 8) < 3) fatal_error(11);
+    if ((dos::version() >> 8) < 3) fatal_error(fatal::dos_version);
 
     char name[part_size], ext[part_size];
     split_path(argc > 0 && argv[0] ? argv[0] : "", program_drive, program_dir, name, ext);
@@ -138,22 +162,7 @@ int dos_main(int argc, char** argv) {
     read_configuration();
     allocate_blocks();
 
-    char index_path[path_size];
-    if (make_path(index_path, path_size, list_drive, list_dir, "interrup", "idx") != 0)
-        path_too_long(4, list_drive, list_dir, "interrup", "idx");
-    dos::FILE* index = dos::fopen(index_path, "rb");
-    // An index older than its list (another release put in its place) would
-    // open the wrong topics: it is built again.
-    if (index && index_out_of_date(index)) {
-        dos::fclose(index);
-        index = nullptr;
-    }
-    if (!index) {
-        build_index();
-        index = dos::fopen(index_path, "rb");
-        if (!index) fatal_error(3, "interrup.idx");
-    }
-
+    dos::FILE* index = open_index();
     ref_window.file = index;
     ref_window.top_page = 0;
     ref_window.top_row = 0;

@@ -2,7 +2,7 @@
 // the two case conversions.
 #include <cstring>
 
-#include "viewer/vektab.h"
+#include "vektab.h"
 
 namespace vektab {
 

@@ -1,9 +1,9 @@
 // The text screen and the keyboard: cells stored straight into video memory,
 // keys and the cursor through the BIOS.
-#include "viewer/pc/bios.h"
-#include "viewer/pc/bios_data_area.h"
-#include "viewer/pc/memory.h"
-#include "viewer/vektab.h"
+#include "bios.h"
+#include "bios_data_area.h"
+#include "memory.h"
+#include "vektab.h"
 
 namespace vektab {
 
@@ -78,7 +78,7 @@ void put_string(uint16_t col, uint16_t row, uint8_t attr, const char* text) {
 
 void paint_row(uint16_t row, uint8_t attr) {
     uint16_t offset = cell_offset(0, row);
-    for (int i = 0; i < 80; ++i, offset = static_cast<uint16_t>(offset + 2))
+    for (int i = 0; i < screen_width; ++i, offset = static_cast<uint16_t>(offset + 2))
         *video_byte(static_cast<uint16_t>(offset + 1)) = attr;
 }
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "viewer/list_walk.h"
-#include "viewer/vektab.h"
+#include "list_walk.h"
+#include "vektab.h"
 
 namespace vektab {
 
@@ -42,10 +42,10 @@ char detail_search[input_size];
 
 int16_t match_ignoring_case(const char* text, const char* pattern) {
     const auto* p = reinterpret_cast<const uint8_t*>(pattern);
-    if (!p[0]) return -1;
+    if (!p[0]) return none;
     const size_t text_length = std::strlen(text);
     const size_t pattern_length = std::strlen(pattern);
-    if (pattern_length > text_length) return -1;
+    if (pattern_length > text_length) return none;
     // The two bytes that fold to the pattern's first one (one when it is
     // not in the folded range), found eight at a time.
     const uint8_t first = fold_table[p[0]];
@@ -53,7 +53,7 @@ int16_t match_ignoring_case(const char* text, const char* pattern) {
     const auto last_start = static_cast<uint32_t>(text_length - pattern_length);
     for (uint32_t s = 0;; ++s) {
         s = find_either(text, s, last_start + 1, first, other);
-        if (s > last_start) return -1;
+        if (s > last_start) return none;
         const auto* t = reinterpret_cast<const uint8_t*>(text) + s;
         size_t k = 1;
         while (k < pattern_length && fold_table[t[k]] == fold_table[p[k]]) ++k;
@@ -77,14 +77,15 @@ int16_t search_loaded(list_window& w, const char* pattern) {
             }
         }
     }
-    return -1;
+    return none;
 }
 
 uint16_t scan_chunk(list_window& w) {
-    uint16_t n = read_chunk(w);
+    chunk_info chunk;
+    uint16_t n = read_chunk(w, chunk);
     char* area = search_scan.scan_rows;
     walk_result walked = walk_chunk(
-        w.kind->index_rules, n, scan_capacity, [&](uint16_t k, const char* text, uint32_t length) {
+        chunk, w.kind->index_rules, n, scan_capacity, [&](uint16_t k, const char* text, uint32_t length) {
             // The line is copied whole; a long one runs on into the rows
             // after it, which the next lines overwrite from their own starts.
             uint32_t count = length;
@@ -93,9 +94,10 @@ uint16_t scan_chunk(list_window& w) {
             uint32_t at = uint32_t(k) * scan_row_width;
             if (at + count + 1 > scan_area_size) search_overrun(area, k);
             std::memcpy(area + at, text, count);
-            if (count < 90) {
-                std::memset(area + at + count, ' ', 90 - count);
-                count = 90;
+            constexpr uint32_t width = scan_row_width - 1;
+            if (count < width) {
+                std::memset(area + at + count, ' ', width - count);
+                count = width;
             }
             area[at + count] = 0;
         });

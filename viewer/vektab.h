@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "viewer/pc/dos.h"
+#include "dos.h"
 
 namespace vektab {
 
@@ -25,13 +25,22 @@ constexpr uint16_t lookahead_size = 100;    // read past a chunk that ends insid
 constexpr int32_t back_step = 10000;        // how far back Up past page 0 and End begin
 constexpr uint16_t first_list_row = 4;
 
-constexpr uint16_t ref_row_width = 91;
+// A row of either listing holds what the screen's 80 columns show, and the
+// reference list's row before that its key (part letter, offset, a blank):
+// 90 characters and the NUL there, 80 and the NUL in the detail listing.
+constexpr uint16_t screen_width = 80;
+constexpr uint16_t ref_text_column = 10;
+constexpr uint16_t ref_row_width = ref_text_column + screen_width + 1;  // 91
 constexpr uint16_t ref_page_capacity = 351;
-constexpr uint16_t detail_row_width = 81;
+constexpr uint16_t detail_row_width = screen_width + 1;                 // 81
 constexpr uint16_t detail_page_capacity = 395;
 constexpr uint16_t scan_capacity = 351;
-constexpr uint16_t scan_row_width = 91;
+constexpr uint16_t scan_row_width = ref_row_width;
 constexpr uint32_t scan_area_size = uint32_t(scan_capacity) * scan_row_width;  // 31941
+
+// What a routine that looks for something gives when it finds nothing (a
+// match, a line start); 0 is success.
+constexpr int16_t none = -1;
 
 // Key codes as int 16h function 00h gives them: scan code high, character low.
 namespace key {
@@ -119,6 +128,19 @@ char* clean_config_line(char* line);
 
 // ---------------------------------------------------------------- user dialogue
 
+// The fatal errors, by their number in fatal_messages (also the exit status).
+namespace fatal {
+constexpr uint16_t out_of_memory = 1;          // a block could not be allocated
+constexpr uint16_t no_list_file = 2;           // neither INTERRUP.LST nor INTERRUP.A
+constexpr uint16_t open_for_reading = 3;       // a list file, the index, a cut last line
+constexpr uint16_t open_for_writing = 4;       // the index build
+constexpr uint16_t invalid_data_format = 5;    // a line that does not end within the look-ahead
+constexpr uint16_t forward_search_failed = 7;  // a window's former top line not found again
+constexpr uint16_t no_configuration = 8;       // VEKTAB.INI cannot be read or written
+constexpr uint16_t dos_version = 11;           // DOS before 3.0
+constexpr uint16_t count = 12;                 // entries of fatal_messages
+}  // namespace fatal
+
 uint16_t prompt_line(const char* prompt, char* buffer);
 void status_message(const char* text);
 void show_help();
@@ -126,7 +148,7 @@ void show_help();
 void draw_status_row();  // row 2 back to the reference list's column header
 
 extern const char* const help_lines[];
-extern const char* const fatal_messages[12];
+extern const char* const fatal_messages[fatal::count];
 
 // ---------------------------------------------------------------- list windows
 
@@ -171,7 +193,17 @@ extern char* page_buffer;
 extern uint16_t cursor_row;
 extern uint16_t visible_rows;
 
-uint16_t read_chunk(list_window& w);
+// What one read_chunk read: the bytes of its read into page_buffer, and how
+// many line-end bytes after them, still in the file, belong to its last line.
+struct chunk_info {
+    uint16_t bytes;
+    uint16_t tail;
+};
+// Reads the next chunk of w's file into page_buffer; returns its count of
+// lines and describes it in `chunk`.
+uint16_t read_chunk(list_window& w, chunk_info& chunk);
+// Reads up to lookahead_size bytes of f past the line it stands in; returns
+// how many bytes lie before the next line's start, or none.
 int16_t skip_to_line_start(dos::FILE* f);
 uint16_t load_page(list_window& w, uint16_t page);
 void window_load_at(list_window& w, int32_t position);
@@ -201,7 +233,10 @@ extern const std::array<uint8_t, 256> fold_table;
 extern char ref_search[input_size];
 extern char detail_search[input_size];
 
+// 0 when pattern occurs in text, case folded; none when not.
 int16_t match_ignoring_case(const char* text, const char* pattern);
+// 0 when a loaded row after the cursor line matches (the window shows it),
+// none when none does.
 int16_t search_loaded(list_window& w, const char* pattern);
 uint16_t scan_chunk(list_window& w);
 void search_file(list_window& w, const char* pattern);
@@ -211,13 +246,12 @@ void search_command(list_window& w, char* search_string, bool repeat);
 
 // ---------------------------------------------------------------- index
 
-// A header line by the viewer's test, over the length bytes read.
+// A header line by the viewer's test (eight dashes, column 9 a dash, column
+// 8 not '!'), over the length bytes read.
 bool is_header_line(const char* line, uint32_t length);
-// One index line, without its line end, into out (at least 90 bytes);
-// returns its length.
-uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header,
-                           uint32_t header_length, const char* title_line);
-// The same with the title line as the bytes read (its line end included).
+// One index line, without its line end, into out (at least 90 bytes), from
+// the header line and the title line as the bytes read (their line ends
+// included); returns its length.
 uint16_t format_index_line(char* out, char part_letter, int32_t offset, const char* header,
                            uint32_t header_length, const char* title_line, uint32_t title_length);
 void build_index();
@@ -229,6 +263,11 @@ bool index_out_of_date(dos::FILE* index);
 
 void draw_title_rows();
 void draw_detail_header(const char* display_name);
+// What open_entry does with the topic under the cursor of the reference list.
+namespace entry_mode {
+constexpr uint16_t show = 0;  // the detail listing and its keys
+constexpr uint16_t save = 1;  // the topic written to topic_file_name
+}  // namespace entry_mode
 void open_entry(uint16_t mode, char* topic_file_name);
 
 // ---------------------------------------------------------------- start-up

@@ -24,6 +24,7 @@
 #include "host/command_line.h"
 #include "host/dos_path.h"
 #include "line_reader.h"
+#include "dos_main.h"
 #include "machine.h"
 #include "scripted_console.h"
 
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
         return true;
     };
 
-    int status = pc::run_program(console, options) & 0xFF;
+    int status = pc::run_program(console, options, dos_main) & 0xFF;
     std::printf("{\"exit\": %d}\n", status);
     std::fflush(stdout);
     return status;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "dos_main.h"
 #include "machine.h"
 #include "terminal.h"
 #include "terminal_args.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     }
     // An exception out of the run (the host out of memory) goes to the
     // terminal's terminate handler, which gives the terminal back.
-    int status = pc::run_program(terminal, options);
+    int status = pc::run_program(terminal, options, dos_main);
     terminal.stop();
     return status & 0xFF;
 }

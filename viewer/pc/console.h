@@ -33,9 +33,11 @@ public:
     // last call (the first call always comes).
     virtual void present(const uint8_t* cells, uint16_t rows, uint16_t columns, Adapter adapter) = 0;
 
-    // Wait up to timeout_ms (negative: without limit) for input. Returns the
-    // key codes that arrived (scan code << 8 | character) through push_key
-    // of the keyboard the machine passes; returns false when nothing came.
+    // Wait up to timeout_ms (negative: without limit) for input, and put the
+    // key codes that arrived (scan code << 8 | character) into the BIOS
+    // keyboard buffer with pc::keyboard_push (keyboard.h), as far as it has
+    // room; keys it has no room for wait with the console. Returns true when
+    // the buffer holds a key, false when nothing came.
     virtual bool wait_input(int timeout_ms) = 0;
 
     // Milliseconds by the clock the program runs on (the wall clock, or a

@@ -13,11 +13,8 @@
 #include <cstring>
 #include <string>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "bios.h"
+#include "line_copy.h"
 #include "host/dos_path.h"
 #include "machine.h"
 #include "machine_state.h"
@@ -52,9 +49,6 @@ namespace {
 // stay in the processor's cache while the program works through it (a
 // larger buffer made line-by-line reading markedly slower).
 constexpr size_t stream_buffer_bytes = 64 * 1024;
-// Zeroed bytes after the buffer, so that the line scanner may load a whole
-// 16-byte block at the buffer's end.
-constexpr size_t stream_buffer_slack = 16;
 // A binary fread of at least this much, once the buffer is used up, reads
 // into the caller's memory directly.
 constexpr size_t direct_read_bytes = 8 * 1024;
@@ -191,62 +185,6 @@ size_t put_data(FILE* f, const char* data, size_t n) {
     return done;
 }
 
-// Copies bytes from src to dst up to and including the first LF, at most
-// avail of them; returns how many were copied and whether an LF ended them.
-// Both sides are read and written in one pass, 16 bytes at a time: this is
-// the inner loop of reading a list line by line. Whole blocks are stored
-// only within the avail bytes the caller has room for; bytes of dst after
-// the copied line (and its NUL) are unspecified, as with any fgets.
-inline size_t copy_line(const char* src, char* dst, size_t avail, bool& found) {
-    size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    // Two blocks a step: most lines of a list end within 32 bytes.
-    while (i + 32 <= avail) {
-        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 16));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, lf))) |
-                        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, lf))) << 16;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), a);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 16), b);
-        if (mask) {
-            found = true;
-            return i + static_cast<size_t>(__builtin_ctz(mask)) + 1;
-        }
-        i += 32;
-    }
-    while (i + 16 <= avail) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
-        if (mask) {
-            found = true;
-            return i + static_cast<size_t>(__builtin_ctz(mask)) + 1;
-        }
-        i += 16;
-    }
-    if (i < avail) {
-        // The stream buffer has slack after it, so the block may be loaded
-        // whole; only the bytes before avail count.
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
-        mask &= (1u << (avail - i)) - 1;
-        size_t take = mask ? static_cast<size_t>(__builtin_ctz(mask)) + 1 : avail - i;
-        std::memcpy(dst + i, src + i, take);
-        found = mask != 0;
-        return i + take;
-    }
-    found = false;
-    return i;
-#else
-    const char* nl = static_cast<const char*>(std::memchr(src, '\n', avail));
-    size_t take = nl ? static_cast<size_t>(nl - src) + 1 : avail;
-    std::memcpy(dst, src, take);
-    found = nl != nullptr;
-    return take;
-#endif
-}
-
 bool usable(FILE* f, bool for_writing) { return f && f->writing == for_writing; }
 
 long long seek_target(FILE* f, long offset, int whence, bool* ok) {
@@ -315,7 +253,7 @@ FILE* open_stream(int fd, bool writing, bool text) {
     f->writing = writing;
     f->text = text;
     f->cap = stream_buffer_bytes;
-    f->buf = new char[f->cap + stream_buffer_slack]();
+    f->buf = new char[f->cap + line_copy_slack]();
     link(f);
     return f;
 }
@@ -465,7 +403,7 @@ char* fgets(char* buffer, int size, FILE* f) {
             if (c == '\n') break;
         }
     } else {
-        // The hot path of the index build.
+        // Line by line, as the settings file and the stream tests read.
         while (out < room) {
             if (f->pos == f->len && !refill(f)) {
                 f->eof = true;

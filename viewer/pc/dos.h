@@ -88,6 +88,4 @@ void free(void* block);
 
 }  // namespace dos
 
-// The program that DOS starts: argv[0] is the program's own full DOS path.
-// Defined by the program, called by the machine.
-int dos_main(int argc, char** argv);
+#include "dos_main.h"

@@ -15,11 +15,14 @@ struct MachineOptions {
     size_t heap_limit = 0;          // bytes dos::malloc may hand out; 0 = no limit
 };
 
+// A DOS program's entry, as dos_main (dos_main.h).
+using ProgramEntry = int (*)(int argc, char** argv);
+
 // Powers the PC on for the console (memory cleared, BIOS data area filled
-// from the console's screen size, video mode 3 or 7), runs dos_main with the
-// program path as argument 0 and returns the program's exit status, whether
-// it returned from dos_main or called dos::exit.
-int run_program(Console& console, const MachineOptions& options);
+// from the console's screen size, video mode 3 or 7), runs the program with
+// the program path as argument 0 and returns its exit status, whether it
+// returned from its entry or called dos::exit.
+int run_program(Console& console, const MachineOptions& options, ProgramEntry program);
 
 // The host path of the running program file as a DOS path ("C:\..."):
 // a drive letter names the host's root.

@@ -1,18 +1,16 @@
-// Kept apart from the rest of the machine so that code which only powers the
-// PC on (the unit tests) does not need a dos_main.
+// Running a program on the PC: power on, the program's entry, power off.
 #include <vector>
 
-#include "dos.h"
 #include "machine.h"
 
 namespace pc {
 
-int run_program(Console& console, const MachineOptions& options) {
+int run_program(Console& console, const MachineOptions& options, ProgramEntry program) {
     power_on(console, options);
     std::vector<char> arg0(options.program_path.begin(), options.program_path.end());
     arg0.push_back('\0');
     char* argv[] = {arg0.data(), nullptr};
-    int status = run_guarded([&] { return dos_main(1, argv); });
+    int status = run_guarded([&] { return program(1, argv); });
     present();
     power_off();
     return status;

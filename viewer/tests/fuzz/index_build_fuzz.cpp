@@ -2,13 +2,13 @@
 // it wrote: moving, the search, and opening topics.
 #include <cstring>
 
-#include "viewer/tests/fuzz/fuzz_support.h"
+#include "viewer/tests/fuzz/fuzz_viewer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vektab;
-    fuzz::write_input("INTERRUP.LST", data, size);
-    std::filesystem::remove(fuzz::fuzz_dir() / "interrup.idx");
-    fuzz::run_viewer([] {
+    fuzz::write_file("INTERRUP.LST", data, size);
+    std::filesystem::remove(fuzz::work_dir() / "interrup.idx");
+    fuzz::run_answering_esc([] {
         build_index();
         ref_window.file = dos::fopen(fuzz::dos_path("interrup.idx").c_str(), "rb");
         if (!ref_window.file) return;

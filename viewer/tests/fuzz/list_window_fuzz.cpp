@@ -2,15 +2,15 @@
 // the search through the scan area, and saving a topic.
 #include <cstring>
 
-#include "viewer/tests/fuzz/fuzz_support.h"
+#include "viewer/tests/fuzz/fuzz_viewer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vektab;
     if (size < 2) return 0;
     const uint8_t start = data[0];  // where to load, in 256ths of the file
     const uint8_t moves = data[1];  // which movements, bit by bit
-    fuzz::write_input("list", data + 2, size - 2);
-    fuzz::run_viewer([&] {
+    fuzz::write_file("list", data + 2, size - 2);
+    fuzz::run_answering_esc([&] {
         for (list_window* w : {&ref_window, &detail_window}) {
             w->file = dos::fopen(fuzz::dos_path("list").c_str(), "rb");
             if (!w->file) return;
