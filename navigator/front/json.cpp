@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "charset.h"
+#include "host/utf8.h"
 
 namespace front {
 
@@ -10,9 +11,10 @@ std::string JsonText(std::string_view utf8) {
     // Decoded and encoded again, so that the answer is valid UTF-8 whatever
     // the bytes (a malformed one shows as U+FFFD).
     std::string out = "\"";
-    size_t pos = 0;
-    while (pos < utf8.size()) {
-        const char32_t c = win::NextUtf8(utf8, pos);
+    for (size_t pos = 0; pos < utf8.size();) {
+        const host::Utf8Char u = host::decode_utf8(utf8, pos);
+        pos += u.length;
+        const char32_t c = u.code;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -25,7 +27,7 @@ std::string JsonText(std::string_view utf8) {
                 std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
                 out += buf;
             } else {
-                win::AppendUtf8(out, c);
+                host::append_utf8(out, c);
             }
         }
     }

@@ -2,6 +2,13 @@
 // dashes of the 0x80 row.
 #include "charset.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "host/cp437.h"
+#include "host/utf8.h"
+
 namespace win {
 
 namespace {
@@ -34,5 +41,47 @@ const char16_t kAnsiToUnicode[256] = {
     ROW(0xC0), ROW(0xC8), ROW(0xD0), ROW(0xD8), ROW(0xE0), ROW(0xE8), ROW(0xF0), ROW(0xF8),
 #undef ROW
 };
+
+namespace {
+
+// Unicode back to a byte, by binary search over the table sorted by code.
+struct ReverseAnsi {
+    std::array<std::pair<char16_t, uint8_t>, 256> pairs{};
+    ReverseAnsi() {
+        for (int b = 0; b < 256; ++b) pairs[b] = {kAnsiToUnicode[b], static_cast<uint8_t>(b)};
+        std::sort(pairs.begin(), pairs.end());
+    }
+};
+
+}  // namespace
+
+int UnicodeToAnsi(char32_t code) {
+    if (code < 0x20) return static_cast<int>(code);
+    if (code > 0xFFFF || code == 0xFFFD) return -1;  // 0xFFFD marks the row's holes
+    static const ReverseAnsi reverse;
+    const auto key = static_cast<char16_t>(code);
+    auto it = std::lower_bound(reverse.pairs.begin(), reverse.pairs.end(), std::pair<char16_t, uint8_t>{key, 0});
+    if (it == reverse.pairs.end() || it->first != key) return -1;
+    return it->second;
+}
+
+std::string TextToUtf8(std::string_view bytes, bool oem) {
+    if (oem) return host::cp437_text_to_utf8(bytes);
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char b : bytes) host::append_utf8(out, b < 0x20 ? b : kAnsiToUnicode[b]);
+    return out;
+}
+
+std::string Utf8ToCp437(std::string_view text) {
+    std::string out;
+    for (size_t pos = 0; pos < text.size();) {
+        const host::Utf8Char u = host::decode_utf8(text, pos);
+        const int b = u.valid ? host::unicode_to_cp437(u.code) : -1;
+        out += static_cast<char>(b < 0 ? '?' : b);
+        pos += u.length;
+    }
+    return out;
+}
 
 }  // namespace win
