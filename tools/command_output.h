@@ -1,5 +1,6 @@
-// Running a program for the benchmarks' comparisons: started without a
-// shell, its standard output in a pipe that is read to the end.
+// Running a program for a test or a benchmark's comparisons: started without
+// a shell (so no argument is ever split or quoted by one), its standard output
+// in a pipe that is read to the end.
 //
 // Not /dev/null: GNU grep takes an output there as -q, and stops at the
 // first match without reading the rest of its files.

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/command_output.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -78,8 +80,10 @@ protected:
         fs::remove_all(dir, ignored);
     }
     void make_list(const std::string& args) {
-        std::string command = std::string(MAKE_LIST) + " " + dir.string() + " " + args + " > /dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::vector<std::string> command = {MAKE_LIST, dir.string()};
+        std::istringstream words(args);
+        for (std::string w; words >> w;) command.push_back(w);
+        ASSERT_TRUE(tools::run_for_output(command).ok);
     }
     void write(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
