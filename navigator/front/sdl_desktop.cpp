@@ -370,7 +370,7 @@ void SdlDesktop::translate(const SDL_Event& e) {
             const host::Utf8Char u = host::decode_utf8(text, pos);
             pos += u.length;
             const int byte = u.valid ? host::unicode_to_cp437(u.code) : -1;
-            if (byte < 0x20 || byte == 0x7F) continue;
+            if (byte < 0x20 || byte == 0x7F) continue;  // controls and DEL are keys, not typing
             out.character = static_cast<unsigned char>(byte);
             pending_.push_back(out);
         }

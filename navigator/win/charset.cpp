@@ -1,5 +1,6 @@
-// The Windows ANSI character set: Latin-1, with the typographic quotes and
-// dashes of the 0x80 row.
+// The layer's two character sets: the Windows ANSI set (Latin-1, with the
+// typographic quotes and dashes of the 0x80 row) and, through host/cp437.h,
+// the OEM set.
 #include "charset.h"
 
 #include <algorithm>
