@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -21,7 +22,10 @@ protected:
         std::fclose(std::fopen((root + "/Lists/interrup.lst").c_str(), "w"));
         std::fclose(std::fopen((root + "/Lists/Interrup.A").c_str(), "w"));
     }
-    void TearDown() override { std::system(("rm -rf " + root).c_str()); }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
     std::string dos(const std::string& host) { return host::dos_path_of(host); }
 };
 

@@ -32,4 +32,29 @@ TEST(CommandOutput, FailuresAreNotOk) {
     EXPECT_FALSE(tools::run_for_output({}).ok);
 }
 
+TEST(CommandOutput, ReadsItsInputFromAFileAndMayPassItsErrorsOn) {
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "command_output_input.txt").string();
+    {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("one\ntwo words\n", f);
+        std::fclose(f);
+    }
+    const tools::CommandOutput cat = tools::run_for_output({"cat"}, {path});
+    EXPECT_TRUE(cat.ok);
+    EXPECT_EQ(cat.text, "one\ntwo words\n");
+    // No shell: a blank or a quote in an argument is part of it.
+    const tools::CommandOutput both =
+        tools::run_for_output({"sh", "-c", "echo out; echo err >&2; exit 3", "it's a name"}, {"", true});
+    EXPECT_FALSE(both.ok);
+    EXPECT_EQ(both.status, 3);
+    EXPECT_EQ(both.text, "out\nerr\n");
+    EXPECT_EQ(tools::run_for_output({"true"}, {"", false}).text, "");
+    EXPECT_EQ(tools::run_for_output({"sh", "-c", "exit 0"}).status, 0);
+    const tools::CommandOutput no_input = tools::run_for_output({"cat"}, {path + ".missing"});
+    EXPECT_FALSE(no_input.ok);
+    EXPECT_EQ(no_input.status, -1);
+    std::filesystem::remove(path);
+}
+
 }  // namespace

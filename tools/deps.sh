@@ -2,8 +2,8 @@
 # Installs what the build and the tests need on a Debian machine, when missing.
 # Run as root (or with sudo available).
 set -euo pipefail
-packages=(build-essential cmake ninja-build clang libclang-rt-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libncurses-dev tmux libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+packages=(build-essential cmake ninja-build clang libclang-rt-dev libgtest-dev
+          libncurses-dev tmux libsdl2-dev fonts-dejavu-core
           libpng-dev libfreetype-dev libfontconfig-dev libx11-dev xvfb xdotool x11-utils imagemagick grep
           coreutils procps dpkg-dev man-db desktop-file-utils)
 missing=()

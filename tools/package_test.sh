@@ -40,6 +40,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for dep in fonts-dejavu-core libsdl2-2.0-0 libncursesw6 libfreetype6 libc6; do
     grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
+# Nor a library nothing links (the layer draws its fonts through FreeType).
+if grep -q "ttf" <<<"$depends"; then fail "Depends holds a library nothing uses: $depends"; fi
 [ "$(dpkg-deb -f "$deb" Version)" = "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")" ] ||
     fail "the package's version is not the project's"
 

@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <strings.h>
 
-#include "charset.h"
+#include "host/cp437.h"
+#include "host/utf8.h"
 #include "keyboard_layout.h"
 #include "windows.h"
 
@@ -197,12 +198,12 @@ bool ParseKeyName(std::string_view name, KeyStroke& k) {
         return StrokeForBiosCode(static_cast<unsigned>(code), k);
     }
     // One character.
-    size_t pos = 0;
     if (name.empty()) return false;
-    const char32_t code = win::NextUtf8(name, pos);
-    if (pos != name.size()) return false;
+    const host::Utf8Char u = host::decode_utf8(name, 0);
+    if (!u.valid || u.length != name.size()) return false;
+    const char32_t code = u.code;
     if (code >= 0x20 && code < 0x7F) return StrokeForAscii(static_cast<char>(code), k);
-    const int byte = win::UnicodeToCp437(code);
+    const int byte = host::unicode_to_cp437(code);
     if (byte < 0x80) return false;
     k.character = static_cast<unsigned char>(byte);
     return true;
@@ -212,12 +213,14 @@ bool StrokesForText(std::string_view text, std::vector<KeyStroke>& strokes, std:
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t start = pos;
-        const char32_t code = win::NextUtf8(text, pos);
+        const host::Utf8Char u = host::decode_utf8(text, pos);
+        pos += u.length;
+        const char32_t code = u.code;
         KeyStroke k;
         if (code >= 0x20 && code < 0x7F) {
             StrokeForAscii(static_cast<char>(code), k);
         } else {
-            const int byte = win::UnicodeToCp437(code);
+            const int byte = u.valid ? host::unicode_to_cp437(code) : -1;
             if (byte < 0x80) {
                 error = "cannot type \"" + std::string(text.substr(start, pos - start)) + "\": not in code page 437";
                 return false;

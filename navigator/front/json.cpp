@@ -1,41 +1,16 @@
 #include "json.h"
 
-#include <cstdio>
-
-#include "charset.h"
+#include "host/cp437.h"
+#include "host/json.h"
 
 namespace front {
 
-std::string JsonText(std::string_view utf8) {
-    // Decoded and encoded again, so that the answer is valid UTF-8 whatever
-    // the bytes (a malformed one shows as U+FFFD).
-    std::string out = "\"";
-    size_t pos = 0;
-    while (pos < utf8.size()) {
-        const char32_t c = win::NextUtf8(utf8, pos);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-                out += buf;
-            } else {
-                win::AppendUtf8(out, c);
-            }
-        }
-    }
-    return out + "\"";
-}
+std::string JsonText(std::string_view utf8) { return "\"" + host::json_escape(utf8) + "\""; }
 
 std::string JsonCp437(std::string_view bytes) {
     // Control bytes stay control characters (escaped) rather than their
     // picture symbols, so that line ends and tabs read as such.
-    return JsonText(win::TextToUtf8(bytes, true));
+    return JsonText(host::cp437_text_to_utf8(bytes));
 }
 
 }  // namespace front

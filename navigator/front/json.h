@@ -1,4 +1,5 @@
-// The little JSON the drivers answer in: one object a line.
+// The little JSON the drivers answer in: one object a line. The escaping is
+// the one both drivers share (host/json.h).
 #pragma once
 #include <string>
 #include <string_view>

@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "charset.h"
+#include "host/cp437.h"
+#include "host/utf8.h"
 #include "windows.h"
 #include "x11_desktop.h"
 
@@ -18,7 +20,7 @@ namespace {
 // Window titles come in the Windows ANSI set.
 std::string AnsiToUtf8(const std::string& bytes) {
     std::string out;
-    for (unsigned char b : bytes) win::AppendUtf8(out, win::kAnsiToUnicode[b]);
+    for (unsigned char b : bytes) host::append_utf8(out, win::kAnsiToUnicode[b]);
     return out;
 }
 
@@ -364,10 +366,11 @@ void SdlDesktop::translate(const SDL_Event& e) {
         if (!out.window || (mods & (KMOD_LALT | KMOD_CTRL))) return;
         out.kind = Kind::text;
         const std::string_view text(e.text.text);
-        size_t pos = 0;
-        while (pos < text.size()) {
-            const int byte = win::UnicodeToCp437(win::NextUtf8(text, pos));
-            if (byte < 0x20) continue;
+        for (size_t pos = 0; pos < text.size();) {
+            const host::Utf8Char u = host::decode_utf8(text, pos);
+            pos += u.length;
+            const int byte = u.valid ? host::unicode_to_cp437(u.code) : -1;
+            if (byte < 0x20 || byte == 0x7F) continue;  // controls and DEL are keys, not typing
             out.character = static_cast<unsigned char>(byte);
             pending_.push_back(out);
         }

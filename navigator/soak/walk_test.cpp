@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tools/command_output.h"
 #include "walk_run.h"
 
 namespace {
@@ -44,9 +45,7 @@ TEST(LongWalk, EveryStateAgreesWithTheListAndMemoryStaysFlat) {
     const int topics = env_or("ZEPKO_WALK_TOPICS", WALK_TOPICS);
     Scratch scratch;
     ASSERT_FALSE(scratch.dir().empty());
-    const std::string command = std::string(MAKE_LIST) + " " + scratch.dir() + " --no-parts --topics " +
-                                std::to_string(topics) + " > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(tools::run_for_output({MAKE_LIST, scratch.dir(), "--no-parts", "--topics", std::to_string(topics)}).ok);
     std::filesystem::copy_file(ZEPKO_INI, scratch.dir() + "/ZEPKO.INI");
     const std::string list = ReadFile(scratch.dir() + "/INTERRUP.LST");
     ListModel model;

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "charset.h"
+#include "host/cp437.h"
 
 namespace win {
 
@@ -241,7 +242,7 @@ void Font::render(uint8_t byte, Glyph& out) {
         out.height = cell_h;
         return;
     }
-    char32_t code = metrics_.oem ? kCp437ToUnicode[byte] : kAnsiToUnicode[byte];
+    char32_t code = metrics_.oem ? host::cp437_to_unicode(byte) : kAnsiToUnicode[byte];
     if (code == 0 || code == 0x20 || code == 0xA0) {
         if (!metrics_.fixed_width) out.advance = metrics_.ave_width / 2 + 1;  // a space of the proportional fonts
         return;

@@ -1,10 +1,10 @@
 #include "drive_commands.h"
 
 #include <cctype>
-#include <cstdio>
 #include <vector>
 
 #include "cp437.h"
+#include "host/json.h"
 #include "key_names.h"
 #include "machine.h"
 #include "scan_codes.h"
@@ -47,7 +47,7 @@ std::string screen_answer(const pc::ScriptedConsole& c) {
             rows += ", ";
             attrs += ", ";
         }
-        rows += "\"" + json_escape(c.row_utf8(r)) + "\"";
+        rows += "\"" + host::json_escape(c.row_utf8(r)) + "\"";
         attrs += "\"" + c.attributes_hex(r) + "\"";
     }
     return "{\"rows\": " + rows + "], \"attrs\": " + attrs + "]}";
@@ -55,43 +55,10 @@ std::string screen_answer(const pc::ScriptedConsole& c) {
 
 }  // namespace
 
-std::string json_escape(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        pc::Utf8Char u = pc::decode_utf8(s, i);
-        switch (u.code) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (u.code < 0x20 || u.code == 0x7F) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(u.code));
-                out += buf;
-            } else if (u.valid) {
-                out.append(s, i, u.length);
-            } else {
-                pc::append_utf8(out, u.code);  // U+FFFD in place of bytes that are not UTF-8
-            }
-        }
-        i += u.length;
-    }
-    return out;
-}
-
-std::string error_answer(std::string_view message) { return "{\"error\": \"" + json_escape(message) + "\"}"; }
+std::string error_answer(std::string_view message) { return "{\"error\": \"" + host::json_escape(message) + "\"}"; }
 
 std::string stdout_line(std::string_view cp437) {
-    std::string utf8;
-    for (char ch : cp437) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x20) utf8 += ch;
-        else pc::append_utf8(utf8, pc::cp437_to_unicode(c));
-    }
-    return "{\"stdout\": \"" + json_escape(utf8) + "\"}";
+    return "{\"stdout\": \"" + host::json_escape(host::cp437_text_to_utf8(cp437)) + "\"}";
 }
 
 std::string CommandReader::run(std::string_view line) {

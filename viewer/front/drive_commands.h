@@ -35,12 +35,8 @@ private:
     pc::ScriptedConsole& console_;
 };
 
-// JSON string contents for UTF-8 text: quotes, backslashes and control
-// characters escaped, and each run of bytes that is not UTF-8 (see
-// pc::decode_utf8) shown as U+FFFD, so that an answer is always UTF-8.
-std::string json_escape(std::string_view utf8);
-
-// An answer {"error": "..."} with the message escaped as above.
+// An answer {"error": "..."} with the message escaped as every answer is
+// (host/json.h: always valid UTF-8).
 std::string error_answer(std::string_view message);
 
 // Standard output as the driver passes it on: CP437 shown as UTF-8, line

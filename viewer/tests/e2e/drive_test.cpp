@@ -2,16 +2,16 @@
 // lists written by the project's generator and by hand.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tools/command_output.h"
 
 namespace {
 
@@ -78,8 +78,10 @@ protected:
         fs::remove_all(dir, ignored);
     }
     void make_list(const std::string& args) {
-        std::string command = std::string(MAKE_LIST) + " " + dir.string() + " " + args + " > /dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::vector<std::string> command = {MAKE_LIST, dir.string()};
+        std::istringstream words(args);
+        for (std::string w; words >> w;) command.push_back(w);
+        ASSERT_TRUE(tools::run_for_output(command).ok);
     }
     void write(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
@@ -96,26 +98,21 @@ protected:
             std::ofstream out(script);
             for (const auto& c : commands) out << c << "\n";
         }
-        std::string program = "C:" + dir.string() + "/VEKTAB.EXE";
-        std::string command = std::string(VEKTAB_DRIVE) + " " + options + " --program '" + program + "' < " +
-                              script.string() + " 2>&1";
+        std::vector<std::string> command = {VEKTAB_DRIVE};
+        std::istringstream words(options);
+        for (std::string w; words >> w;) command.push_back(w);
+        command.push_back("--program");
+        command.push_back("C:" + dir.string() + "/VEKTAB.EXE");
+        const tools::CommandOutput out = tools::run_for_output(command, {script.string(), true});
         session s;
-        FILE* p = popen(command.c_str(), "r");
-        if (!p) return s;
-        std::string line;
-        char buffer[65536];
-        while (fgets(buffer, sizeof buffer, p)) {
-            line += buffer;
-            if (line.back() != '\n') continue;
-            line.pop_back();
+        std::istringstream lines(out.text);
+        for (std::string line; std::getline(lines, line);) {
             if (line.rfind("{\"stdout\"", 0) == 0) s.stdout_text += json_string_value(line, "stdout");
             if (line.rfind("{\"exit\": ", 0) == 0) s.exit = std::atoi(line.c_str() + 9);
             s.answers.push_back(line);
-            line.clear();
         }
-        int status = pclose(p);
-        if (WIFEXITED(status)) {
-            EXPECT_EQ(WEXITSTATUS(status), s.exit & 0xFF);
+        if (out.status >= 0) {
+            EXPECT_EQ(out.status, s.exit & 0xFF);
         }
         return s;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drive_commands.h"
+#include "host/json.h"
 #include "key_names.h"
 #include "keyboard.h"
 #include "machine.h"
@@ -117,7 +118,7 @@ TEST_F(Commands, CursorAnswersTheBiosCursor) {
 TEST(DriverOutput, StdoutKeepsLineEndsAndShowsCp437AsUtf8) {
     EXPECT_EQ(front::stdout_line("\nOut of memory\n"), "{\"stdout\": \"\\nOut of memory\\n\"}");
     EXPECT_EQ(front::stdout_line("C:\\LISTS \x81"), "{\"stdout\": \"C:\\\\LISTS \xc3\xbc\"}");
-    EXPECT_EQ(front::json_escape(std::string("a\x01") + "b"), "a\\u0001b");
+    EXPECT_EQ(host::json_escape(std::string("a\x01") + "b"), "a\\u0001b");
 }
 
 }  // namespace

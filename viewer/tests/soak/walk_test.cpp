@@ -28,6 +28,7 @@
 #include <string>
 
 #include "list_model.h"
+#include "tools/command_output.h"
 #include "viewer/pc/dos_main.h"
 #include "viewer/pc/machine.h"
 #include "viewer/pc/scan_codes.h"
@@ -526,8 +527,7 @@ TEST(Soak, ARandomWalkKeepsTheListsInStepWithTheFiles) {
     // The real list's size, in part files, as the generator makes it.
     const bool joined = env_or("SOAK_JOINED", 0) != 0;
     const uint16_t rows = uint16_t(env_or("SOAK_ROWS", 25));
-    std::string make = std::string(MAKE_LIST) + " " + dir.string() + (joined ? " --no-parts" : " --no-joined") + " >/dev/null";
-    ASSERT_EQ(std::system(make.c_str()), 0);
+    ASSERT_TRUE(tools::run_for_output({MAKE_LIST, dir.string(), joined ? "--no-parts" : "--no-joined"}).ok);
 
     pc::ScriptedConsole console({rows, 80, true});
     Walk walk(dir, rows, seed, keys);
