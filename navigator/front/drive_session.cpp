@@ -7,8 +7,8 @@
 
 #include "inspect.h"
 #include "json.h"
-#include "kernel.h"
 #include "png_writer.h"
+#include "task.h"
 
 namespace front {
 
