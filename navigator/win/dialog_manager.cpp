@@ -254,6 +254,10 @@ ModalOwner DisableModalOwner(HWND owner) {
     return o;
 }
 
+void EnableModalOwner(const ModalOwner& owner) {
+    if (owner.disabled && FindWindow(owner.top)) EnableWindow(owner.top, TRUE);
+}
+
 int RunModalDialog(HWND dialog, ModalOwner owner) {
     HWND owner_top = owner.top;
     int result = -1;
@@ -273,7 +277,7 @@ int RunModalDialog(HWND dialog, ModalOwner owner) {
         }
     }
     if (!FindWindow(dialog)) result = -1;
-    if (owner.disabled && FindWindow(owner_top)) EnableWindow(owner_top, TRUE);
+    EnableModalOwner(owner);
     if (FindWindow(dialog)) {
         ShowWindow(dialog, SW_HIDE);
         DestroyWindow(dialog);
@@ -338,7 +342,7 @@ int DialogBoxIndirect(HINSTANCE instance, HGLOBAL dialogTemplate, HWND parent, D
         win::focus_control(first);
     }
     if (!FindWindow(dialog)) {
-        if (modal_owner.disabled && FindWindow(modal_owner.top)) EnableWindow(modal_owner.top, TRUE);
+        win::EnableModalOwner(modal_owner);
         return -1;
     }
     return win::RunModalDialog(dialog, modal_owner);

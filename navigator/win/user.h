@@ -187,6 +187,8 @@ struct ModalOwner {
 };
 // Disables the top-level window of owner, if it is enabled.
 ModalOwner DisableModalOwner(HWND owner);
+// Enables it again, if DisableModalOwner disabled it and it is still there.
+void EnableModalOwner(const ModalOwner& owner);
 // Runs the dialog window modally over the owner DisableModalOwner disabled,
 // until EndDialog; the owner is enabled again before the dialog is destroyed.
 // Returns the EndDialog result (-1 when it vanished).
