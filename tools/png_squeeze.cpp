@@ -1,5 +1,5 @@
 // png_squeeze: writes a PNG picture again, compressed and with a palette
-// when it has few colours (zepko-drive writes its screenshots uncompressed).
+// when it has few colours (zepko-drive writes its screenshots in full RGB).
 //
 //   png_squeeze IN.png OUT.png
 #include <cstdio>

@@ -7,8 +7,8 @@
 
 #include "inspect.h"
 #include "json.h"
-#include "kernel.h"
 #include "png_writer.h"
+#include "task.h"
 
 namespace front {
 
@@ -196,186 +196,210 @@ void DriveSession::queue_stroke(uint32_t window, const KeyStroke& k) {
 
 bool DriveSession::run(const Command& c) {
     using K = Command::Kind;
+    // What needs no window.
     switch (c.kind) {
-    case K::windows: {
-        std::string s = "{\"windows\": [";
-        bool first = true;
-        for (const win::WindowInfo& w : win::TopLevelWindows()) {
-            s += first ? "" : ", ";
-            first = false;
-            s += "{\"hwnd\": " + std::to_string(w.hwnd) + ", \"class\": " + JsonCp437(w.class_name) +
-                 ", \"caption\": " + JsonCp437(w.caption) + ", \"visible\": " + Bool(w.visible) +
-                 ", \"enabled\": " + Bool(w.enabled) + ", \"minimized\": " + Bool(w.minimized) +
-                 ", \"rect\": " + Rect(w.rect) +
-                 (screen_window_ ? ", \"frame\": " + Rect(w.frame) + ", \"iconic\": " + Bool(w.minimized) : "") + "}";
-        }
-        answer(s + "]}");
-        return false;
-    }
+    case K::windows: return answer_windows();
     case K::beeps: answer("{\"beeps\": " + std::to_string(win::BeepCount()) + "}"); return false;
     case K::cursor: answer(std::string("{\"cursor\": \"") + (win::WaitCursorShown() ? "wait" : "arrow") + "\"}"); return false;
     case K::clipboard: answer("{\"clipboard\": " + JsonText(desktop_.clipboard()) + "}"); return false;
     default: break;
     }
-
-    const HWND top = active_window();
-    uint32_t window = top ? desktop_id(top) : 0;
-    if (!top || !window) {
+    Target t;
+    if (!target(t)) {
         error("no active window");
         return false;
     }
+    switch (c.kind) {
+    case K::controls: return answer_controls(t);
+    case K::items: return answer_items(t, c);
+    case K::select: return select_item(t, c);
+    case K::click: return click_control(t, c);
+    case K::type: return type_text(t, c);
+    case K::key: return press_keys(t, c);
+    case K::mouse: queue_click(t.window, t.client.x + c.x, t.client.y + c.y, c.button); return true;
+    case K::wheel: return turn_wheel(t, c);
+    case K::close: return close_window(t);
+    case K::screenshot: return take_screenshot(t, c);
+    default: return false;
+    }
+}
+
+bool DriveSession::target(Target& t) {
+    t.top = active_window();
+    t.window = t.top ? desktop_id(t.top) : 0;
+    if (!t.top || !t.window) return false;
     // On the layer's own screen every event goes to the screen's window, at
     // screen pixels: client pixels are offset by the client area's corner,
     // pixels of the window's surface by its frame's.
-    POINT client{0, 0}, surface{0, 0};
     if (screen_window_) {
-        window = screen_window_;
+        t.window = screen_window_;
         for (const win::WindowInfo& w : win::TopLevelWindows()) {
-            if (w.hwnd != top) continue;
-            client = POINT{w.rect.left, w.rect.top};
-            surface = POINT{w.frame.left, w.frame.top};
+            if (w.hwnd != t.top) continue;
+            t.client = POINT{w.rect.left, w.rect.top};
+            t.surface = POINT{w.frame.left, w.frame.top};
         }
     }
-    switch (c.kind) {
-    case K::controls: {
-        std::string caption;
-        for (const win::WindowInfo& w : win::TopLevelWindows())
-            if (w.hwnd == top) caption = w.caption;
-        std::string s = "{\"caption\": " + JsonCp437(caption) + ", \"controls\": [";
-        bool first = true;
-        for (const win::ControlInfo& ctl : win::ChildControls(top)) {
-            s += first ? "" : ", ";
-            first = false;
-            s += "{\"id\": " + std::to_string(ShownId(ctl.id)) + ", \"class\": " + JsonCp437(ctl.class_name) +
-                 ", \"text\": " + JsonCp437(ctl.text) + ", \"style\": " + std::to_string(ctl.style) +
-                 ", \"checked\": " + Bool(ctl.checked) + ", \"focus\": " + Bool(ctl.focus) +
-                 ", \"enabled\": " + Bool(ctl.enabled) + ", \"rect\": " + Rect(ctl.rect) + "}";
-        }
-        answer(s + "]}");
+    return true;
+}
+
+bool DriveSession::answer_windows() {
+    std::string s = "{\"windows\": [";
+    bool first = true;
+    for (const win::WindowInfo& w : win::TopLevelWindows()) {
+        s += first ? "" : ", ";
+        first = false;
+        s += "{\"hwnd\": " + std::to_string(w.hwnd) + ", \"class\": " + JsonCp437(w.class_name) +
+             ", \"caption\": " + JsonCp437(w.caption) + ", \"visible\": " + Bool(w.visible) +
+             ", \"enabled\": " + Bool(w.enabled) + ", \"minimized\": " + Bool(w.minimized) +
+             ", \"rect\": " + Rect(w.rect) +
+             (screen_window_ ? ", \"frame\": " + Rect(w.frame) + ", \"iconic\": " + Bool(w.minimized) : "") + "}";
+    }
+    answer(s + "]}");
+    return false;
+}
+
+bool DriveSession::answer_controls(const Target& t) {
+    std::string caption;
+    for (const win::WindowInfo& w : win::TopLevelWindows())
+        if (w.hwnd == t.top) caption = w.caption;
+    std::string s = "{\"caption\": " + JsonCp437(caption) + ", \"controls\": [";
+    bool first = true;
+    for (const win::ControlInfo& ctl : win::ChildControls(t.top)) {
+        s += first ? "" : ", ";
+        first = false;
+        s += "{\"id\": " + std::to_string(ShownId(ctl.id)) + ", \"class\": " + JsonCp437(ctl.class_name) +
+             ", \"text\": " + JsonCp437(ctl.text) + ", \"style\": " + std::to_string(ctl.style) +
+             ", \"checked\": " + Bool(ctl.checked) + ", \"focus\": " + Bool(ctl.focus) +
+             ", \"enabled\": " + Bool(ctl.enabled) + ", \"rect\": " + Rect(ctl.rect) + "}";
+    }
+    answer(s + "]}");
+    return false;
+}
+
+bool DriveSession::answer_items(const Target& t, const Command& c) {
+    std::vector<win::ListItemInfo> items;
+    int selected = -1, top_index = 0;
+    if (!list_box(t.top, c.id, items, selected, top_index)) {
+        error(failure_);
         return false;
     }
-    case K::items: {
-        std::vector<win::ListItemInfo> items;
-        int selected = -1, top_index = 0;
-        const HWND list = list_box(top, c.id, items, selected, top_index);
-        if (!list) {
-            error(failure_);
-            return false;
-        }
-        std::string s = "{\"id\": " + std::to_string(ShownId(c.id)) + ", \"count\": " + std::to_string(items.size()) +
-                        ", \"selected\": " + std::to_string(selected) + ", \"top\": " + std::to_string(top_index) +
-                        ", \"items\": [";
-        for (size_t i = 0; i < items.size(); ++i)
-            s += (i ? ", " : "") + std::string("{\"text\": ") + JsonCp437(items[i].text) +
-                 ", \"data\": " + std::to_string(items[i].data) + "}";
-        answer(s + "]}");
+    std::string s = "{\"id\": " + std::to_string(ShownId(c.id)) + ", \"count\": " + std::to_string(items.size()) +
+                    ", \"selected\": " + std::to_string(selected) + ", \"top\": " + std::to_string(top_index) +
+                    ", \"items\": [";
+    for (size_t i = 0; i < items.size(); ++i)
+        s += (i ? ", " : "") + std::string("{\"text\": ") + JsonCp437(items[i].text) +
+             ", \"data\": " + std::to_string(items[i].data) + "}";
+    answer(s + "]}");
+    return false;
+}
+
+bool DriveSession::select_item(const Target& t, const Command& c) {
+    std::vector<win::ListItemInfo> items;
+    int selected = -1, top_index = 0;
+    const HWND list = list_box(t.top, c.id, items, selected, top_index);
+    if (!list) {
+        error(failure_);
         return false;
     }
-    case K::select: {
-        std::vector<win::ListItemInfo> items;
-        int selected = -1, top_index = 0;
-        const HWND list = list_box(top, c.id, items, selected, top_index);
-        if (!list) {
-            error(failure_);
-            return false;
-        }
-        if (c.index >= static_cast<int>(items.size())) {
-            error("list box " + std::to_string(c.id) + " has " + std::to_string(items.size()) + " items, no item " +
-                  std::to_string(c.index));
-            return false;
-        }
-        if (!IsWindowEnabled(list)) {
-            error("list box " + std::to_string(c.id) + " is disabled");
-            return false;
-        }
-        // USER scrolls the item into view (as far as needed, as the scroll
-        // bar would) and tells where it shows; the click goes there.
-        POINT at{};
-        if (!win::ListBoxItemPoint(list, c.index, at)) {
-            error("cannot show item " + std::to_string(c.index) + " of list box " + std::to_string(c.id));
-            return false;
-        }
-        queue_click(window, surface.x + at.x, surface.y + at.y, 1);
-        return true;
-    }
-    case K::click: {
-        const HWND button = control(top, c.id, nullptr);
-        if (!button) {
-            error(failure_);
-            return false;
-        }
-        if (!IsWindowEnabled(button) || !IsWindowVisible(button)) {
-            error("control " + std::to_string(ShownId(c.id)) + " is disabled or hidden");
-            return false;
-        }
-        const RECT r = win::ControlRectInTopLevel(button);
-        queue_click(window, surface.x + (r.left + r.right) / 2, surface.y + (r.top + r.bottom) / 2, 1);
-        return true;
-    }
-    case K::type: {
-        const HWND edit = control(top, c.id, "edit");
-        if (!edit) {
-            error(failure_);
-            return false;
-        }
-        if (!IsWindowEnabled(edit)) {
-            error("edit control " + std::to_string(ShownId(c.id)) + " is disabled");
-            return false;
-        }
-        std::vector<KeyStroke> strokes;
-        std::string why;
-        if (!StrokesForText(c.text, strokes, why)) {
-            error(why);
-            return false;
-        }
-        SetFocus(edit);
-        for (const KeyStroke& k : strokes) queue_stroke(window, k);
-        return true;
-    }
-    case K::key: {
-        for (const std::string& name : c.keys) {
-            KeyStroke k;
-            ParseKeyName(name, k);
-            queue_stroke(window, k);
-        }
-        return true;
-    }
-    case K::mouse: queue_click(window, client.x + c.x, client.y + c.y, c.button); return true;
-    case K::wheel: {
-        win::DesktopEvent e;
-        e.window = window;
-        e.x = client.x + c.x;
-        e.y = client.y + c.y;
-        e.kind = win::DesktopEvent::Kind::mouse_move;
-        desktop_.queue(e);
-        e.kind = win::DesktopEvent::Kind::wheel;
-        e.notches = c.notches;
-        desktop_.queue(e);
-        return true;
-    }
-    case K::close: {
-        win::DesktopEvent e;
-        e.kind = win::DesktopEvent::Kind::close;
-        e.window = window;
-        desktop_.queue(e);
-        return true;
-    }
-    case K::screenshot: {
-        const HeadlessDesktop::Window* w = desktop_.window(window);
-        if (!w || w->pixels.empty()) {
-            error("the active window has not been shown yet");
-            return false;
-        }
-        if (!WritePng(c.text, w->pixels.data(), w->width, w->height)) {
-            error("cannot write " + c.text + ": " + std::strerror(errno));
-            return false;
-        }
-        answer("{\"screenshot\": " + JsonText(c.text) + ", \"width\": " + std::to_string(w->width) +
-               ", \"height\": " + std::to_string(w->height) + "}");
+    if (c.index >= static_cast<int>(items.size())) {
+        error("list box " + std::to_string(c.id) + " has " + std::to_string(items.size()) + " items, no item " +
+              std::to_string(c.index));
         return false;
     }
-    default: return false;
+    if (!IsWindowEnabled(list)) {
+        error("list box " + std::to_string(c.id) + " is disabled");
+        return false;
     }
+    // USER scrolls the item into view (as far as needed, as the scroll
+    // bar would) and tells where it shows; the click goes there.
+    POINT at{};
+    if (!win::ListBoxItemPoint(list, c.index, at)) {
+        error("cannot show item " + std::to_string(c.index) + " of list box " + std::to_string(c.id));
+        return false;
+    }
+    queue_click(t.window, t.surface.x + at.x, t.surface.y + at.y, 1);
+    return true;
+}
+
+bool DriveSession::click_control(const Target& t, const Command& c) {
+    const HWND button = control(t.top, c.id, nullptr);
+    if (!button) {
+        error(failure_);
+        return false;
+    }
+    if (!IsWindowEnabled(button) || !IsWindowVisible(button)) {
+        error("control " + std::to_string(ShownId(c.id)) + " is disabled or hidden");
+        return false;
+    }
+    const RECT r = win::ControlRectInTopLevel(button);
+    queue_click(t.window, t.surface.x + (r.left + r.right) / 2, t.surface.y + (r.top + r.bottom) / 2, 1);
+    return true;
+}
+
+bool DriveSession::type_text(const Target& t, const Command& c) {
+    const HWND edit = control(t.top, c.id, "edit");
+    if (!edit) {
+        error(failure_);
+        return false;
+    }
+    if (!IsWindowEnabled(edit)) {
+        error("edit control " + std::to_string(ShownId(c.id)) + " is disabled");
+        return false;
+    }
+    std::vector<KeyStroke> strokes;
+    std::string why;
+    if (!StrokesForText(c.text, strokes, why)) {
+        error(why);
+        return false;
+    }
+    SetFocus(edit);
+    for (const KeyStroke& k : strokes) queue_stroke(t.window, k);
+    return true;
+}
+
+bool DriveSession::press_keys(const Target& t, const Command& c) {
+    for (const std::string& name : c.keys) {
+        KeyStroke k;
+        ParseKeyName(name, k);
+        queue_stroke(t.window, k);
+    }
+    return true;
+}
+
+bool DriveSession::turn_wheel(const Target& t, const Command& c) {
+    win::DesktopEvent e;
+    e.window = t.window;
+    e.x = t.client.x + c.x;
+    e.y = t.client.y + c.y;
+    e.kind = win::DesktopEvent::Kind::mouse_move;
+    desktop_.queue(e);
+    e.kind = win::DesktopEvent::Kind::wheel;
+    e.notches = c.notches;
+    desktop_.queue(e);
+    return true;
+}
+
+bool DriveSession::close_window(const Target& t) {
+    win::DesktopEvent e;
+    e.kind = win::DesktopEvent::Kind::close;
+    e.window = t.window;
+    desktop_.queue(e);
+    return true;
+}
+
+bool DriveSession::take_screenshot(const Target& t, const Command& c) {
+    const HeadlessDesktop::Window* w = desktop_.window(t.window);
+    if (!w || w->pixels.empty()) {
+        error("the active window has not been shown yet");
+        return false;
+    }
+    if (!WritePng(c.text, w->pixels.data(), w->width, w->height)) {
+        error("cannot write " + c.text + ": " + std::strerror(errno));
+        return false;
+    }
+    answer("{\"screenshot\": " + JsonText(c.text) + ", \"width\": " + std::to_string(w->width) +
+           ", \"height\": " + std::to_string(w->height) + "}");
+    return false;
 }
 
 }  // namespace front

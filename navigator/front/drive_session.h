@@ -31,7 +31,31 @@ public:
 
 private:
     // Carries out one command: true when it queued events for the program.
+    // Each command has a helper of its own below, with the same answer.
     bool run(const Command& command);
+
+    // The window a command acts on: the active top-level window, the desktop
+    // window its events go to, and where its client area and its surface
+    // sit in that desktop window.
+    struct Target {
+        HWND top = 0;
+        uint32_t window = 0;
+        POINT client{0, 0};
+        POINT surface{0, 0};
+    };
+    // False when no window is active.
+    bool target(Target& t);
+    bool answer_windows();
+    bool answer_controls(const Target& t);
+    bool answer_items(const Target& t, const Command& c);
+    bool select_item(const Target& t, const Command& c);
+    bool click_control(const Target& t, const Command& c);
+    bool type_text(const Target& t, const Command& c);
+    bool press_keys(const Target& t, const Command& c);
+    bool turn_wheel(const Target& t, const Command& c);
+    bool close_window(const Target& t);
+    bool take_screenshot(const Target& t, const Command& c);
+
     void answer(const std::string& json);
     void error(const std::string& message);
     void end_of_input();

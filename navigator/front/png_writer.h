@@ -1,5 +1,4 @@
-// A small PNG writer for screenshots: 8-bit RGB, deflate in stored blocks
-// (no compression library needed), with the CRC and Adler checksums.
+// The PNG writer for screenshots: 8-bit RGB, compressed by libpng.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -7,7 +6,8 @@
 
 namespace front {
 
-// The PNG file of width x height pixels of 0x00RRGGBB.
+// The PNG file of width x height pixels of 0x00RRGGBB; empty when libpng
+// cannot make it (no memory).
 std::vector<uint8_t> EncodePng(const uint32_t* pixels, int width, int height);
 
 // Writes it to path; false (with errno set) when the file cannot be written,

@@ -14,27 +14,40 @@
 #include <filesystem>
 #include <fstream>
 
-#include "png_reader_for_tests.h"
+#include "png_file.h"
 
 namespace front {
 namespace {
 
 TEST(PngWriter, WritesAFileThatReadsBackPixelForPixel) {
-    // Big enough for several stored blocks of 65535 bytes.
+    // Read back through libpng, from the file WritePng wrote.
+    const std::string path = ::testing::TempDir() + "png_writer_round_trip.png";
     for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{300, 200}}) {
         std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
         for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
         const std::vector<uint8_t> png = EncodePng(pixels.data(), w, h);
         ASSERT_GE(png.size(), 8u);
         EXPECT_EQ(std::memcmp(png.data(), "\x89PNG\r\n\x1A\n", 8), 0);
+        ASSERT_TRUE(WritePng(path, pixels.data(), w, h));
         int rw = 0, rh = 0;
         std::vector<uint32_t> back;
         std::string why;
-        ASSERT_TRUE(DecodeStoredPng(png, back, rw, rh, why)) << why;
+        ASSERT_TRUE(tools::read_png(path, back, rw, rh, why)) << why;
         EXPECT_EQ(rw, w);
         EXPECT_EQ(rh, h);
         EXPECT_EQ(back, pixels);
     }
+    std::remove(path.c_str());
+}
+
+TEST(PngWriter, AScreenOfFewColoursIsStoredCompressed) {
+    // A 632 by 452 screen: a grey desktop with a white window on it.
+    const int w = 632, h = 452;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, 0xC0C0C0);
+    for (int y = 40; y < 300; ++y)
+        for (int x = 50; x < 500; ++x) pixels[static_cast<size_t>(y) * w + x] = 0xFFFFFF;
+    const std::vector<uint8_t> png = EncodePng(pixels.data(), w, h);
+    EXPECT_LT(png.size(), 20000u) << "against " << w * h * 3 << " bytes of pixels";
 }
 
 TEST(PngWriter, ReportsAFileItCannotWrite) {
@@ -46,7 +59,9 @@ TEST(PngWriter, ReportsAFileItCannotWrite) {
 }
 
 TEST(PngWriter, AFullDiskLeavesNoTruncatedPictureAndTheOldOneInPlace) {
-    std::vector<uint32_t> pixels(300 * 200, 0x123456);
+    // Pixels that do not compress, so that the file outgrows the full disk.
+    std::vector<uint32_t> pixels(300 * 200);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
     char pattern[] = "/tmp/png-writer-test-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     const std::string dir = pattern, path = dir + "/shot.png";
@@ -71,7 +86,11 @@ TEST(PngWriter, AFullDiskLeavesNoTruncatedPictureAndTheOldOneInPlace) {
         << "no temporary file stays";
     // With room it replaces the old one.
     EXPECT_TRUE(WritePng(path, pixels.data(), 300, 200));
-    EXPECT_GT(std::filesystem::file_size(path), 300u * 200u * 3u);
+    std::vector<uint32_t> back;
+    int rw = 0, rh = 0;
+    std::string why;
+    ASSERT_TRUE(tools::read_png(path, back, rw, rh, why)) << why;
+    EXPECT_EQ(back, pixels);
     std::filesystem::remove_all(dir);
     // A device is written as it is, never replaced.
     errno = 0;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "png_reader_for_tests.h"
+#include "png_file.h"
 
 namespace {
 
@@ -158,12 +158,10 @@ TEST(ZepkoDrive, OpensTheAboutBoxAndShowsItInItsColours) {
     EXPECT_EQ(lines[3], "{\"ok\": true}");
     EXPECT_FALSE(Has(lines[4], "About ZEPKO")) << "Enter closes the About box: " << lines[4];
 
-    std::ifstream f(shot, std::ios::binary);
-    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     std::vector<uint32_t> pixels;
     int w = 0, h = 0;
     std::string why;
-    ASSERT_TRUE(front::DecodeStoredPng(png, pixels, w, h, why)) << why;
+    ASSERT_TRUE(tools::read_png(shot, pixels, w, h, why)) << why;
     // 200 x 114 dialog units at base units 8 and 16.
     EXPECT_EQ(w, 400);
     EXPECT_EQ(h, 228);
@@ -349,11 +347,9 @@ std::vector<int> RectField(const std::string& line, const std::string& key, size
 }
 
 std::vector<uint32_t> ReadShot(const std::string& path, int& w, int& h) {
-    std::ifstream f(path, std::ios::binary);
-    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     std::vector<uint32_t> pixels;
     std::string why;
-    if (!front::DecodeStoredPng(png, pixels, w, h, why)) ADD_FAILURE() << why;
+    if (!tools::read_png(path, pixels, w, h, why)) ADD_FAILURE() << why;
     return pixels;
 }
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "desktop.h"
+#include "headless_desktop.h"
 #include "host/dos_path.h"
 #include "inspect.h"
 #include "kernel.h"
@@ -78,35 +78,25 @@ inline void ResetProgramState() {
     InitIndexMemory();
 }
 
-// Answers every message box with Enter and ends every other dialog as soon
-// as it waits for input.
-class ClosingDesktop : public win::Desktop {
+// The headless desktop of zepko-drive, whose idle hook answers every message
+// box with Enter and ends every other dialog as soon as the program waits
+// for input.
+class ClosingDesktop : public front::HeadlessDesktop {
 public:
-    int screen_width() override { return 640; }
-    int screen_height() override { return 480; }
-    uint32_t create_window(const std::string&, const win::DesktopRect&) override { return ++next_; }
-    void set_title(uint32_t, const std::string&) override {}
-    void set_icon(uint32_t, const uint32_t*, const uint8_t*) override {}
-    void show_window(uint32_t, bool, bool) override {}
-    void move_window(uint32_t, const win::DesktopRect&) override {}
-    void destroy_window(uint32_t) override {}
-    void present(uint32_t, const uint32_t*, int, int) override {}
-    bool wait_event(win::DesktopEvent& event, int) override {
-        if (pending_up_) {
-            event = up_;
-            pending_up_ = false;
-            return true;
-        }
+    ClosingDesktop() : HeadlessDesktop(640, 480) { set_idle_hook([this] { close_modal_windows(); }); }
+
+private:
+    void close_modal_windows() {
         for (const win::WindowInfo& w : win::TopLevelWindows()) {
             if (w.class_name == "messagebox" && w.desktop_id) {
-                event = win::DesktopEvent{};
-                event.kind = win::DesktopEvent::Kind::key_down;
-                event.window = w.desktop_id;
-                event.virtual_key = VK_RETURN;
-                up_ = event;
-                up_.kind = win::DesktopEvent::Kind::key_up;
-                pending_up_ = true;
-                return true;
+                win::DesktopEvent e;
+                e.kind = win::DesktopEvent::Kind::key_down;
+                e.window = w.desktop_id;
+                e.virtual_key = VK_RETURN;
+                queue(e);
+                e.kind = win::DesktopEvent::Kind::key_up;
+                queue(e);
+                return;
             }
         }
         for (const win::WindowInfo& w : win::TopLevelWindows()) {
@@ -114,16 +104,7 @@ public:
             EndDialog(w.hwnd, 0);
             PostMessage(w.hwnd, WM_NULL, 0, 0);
         }
-        return false;
     }
-    void set_cursor(win::CursorShape) override {}
-    void beep() override {}
-    uint64_t now_ms() override { return 0; }
-
-private:
-    uint32_t next_ = 0;
-    bool pending_up_ = false;
-    win::DesktopEvent up_;
 };
 
 }  // namespace fuzz

@@ -245,13 +245,21 @@ bool DialogEnded(HWND dialog, int& result) {
     return d->ended;
 }
 
-int RunModalDialog(HWND dialog, HWND owner) {
-    HWND owner_top = TopLevelOf(owner);
-    bool disabled_owner = false;
-    if (owner_top && IsWindowEnabled(owner_top)) {
-        EnableWindow(owner_top, FALSE);
-        disabled_owner = true;
+ModalOwner DisableModalOwner(HWND owner) {
+    ModalOwner o{TopLevelOf(owner), false};
+    if (o.top && IsWindowEnabled(o.top)) {
+        EnableWindow(o.top, FALSE);
+        o.disabled = true;
     }
+    return o;
+}
+
+void EnableModalOwner(const ModalOwner& owner) {
+    if (owner.disabled && FindWindow(owner.top)) EnableWindow(owner.top, TRUE);
+}
+
+int RunModalDialog(HWND dialog, ModalOwner owner) {
+    HWND owner_top = owner.top;
     int result = -1;
     if (!DialogEnded(dialog, result)) ShowWindow(dialog, SW_SHOWNORMAL);
     for (;;) {
@@ -269,7 +277,7 @@ int RunModalDialog(HWND dialog, HWND owner) {
         }
     }
     if (!FindWindow(dialog)) result = -1;
-    if (disabled_owner && FindWindow(owner_top)) EnableWindow(owner_top, TRUE);
+    EnableModalOwner(owner);
     if (FindWindow(dialog)) {
         ShowWindow(dialog, SW_HIDE);
         DestroyWindow(dialog);
@@ -324,21 +332,20 @@ int DialogBoxIndirect(HINSTANCE instance, HGLOBAL dialogTemplate, HWND parent, D
         if (d && !d->default_id && (win::dlg_code(c) & DLGC_DEFPUSHBUTTON)) d->default_id = item.id;
     }
     SendMessage(dialog, WM_SETFONT, font, 0);
-    HWND owner_top = owner;
-    bool disabled_owner = false;
-    if (owner_top && IsWindowEnabled(owner_top)) {
-        EnableWindow(owner_top, FALSE);
-        disabled_owner = true;
-    }
+    // The owner is disabled once, before WM_INITDIALOG, and enabled once, when
+    // the modal loop is over.
+    win::ModalOwner modal_owner = win::DisableModalOwner(owner);
     HWND first = win::first_tab_stop(dialog);
     LRESULT focus = SendMessage(dialog, WM_INITDIALOG, first, 0);
     int result = -1;
     if (FindWindow(dialog) && !win::DialogEnded(dialog, result) && focus && first && FindWindow(first)) {
         win::focus_control(first);
     }
-    if (disabled_owner && FindWindow(owner_top)) EnableWindow(owner_top, TRUE);
-    if (!FindWindow(dialog)) return -1;
-    return win::RunModalDialog(dialog, owner_top);
+    if (!FindWindow(dialog)) {
+        win::EnableModalOwner(modal_owner);
+        return -1;
+    }
+    return win::RunModalDialog(dialog, modal_owner);
 }
 
 void EndDialog(HWND dialog, int result) {

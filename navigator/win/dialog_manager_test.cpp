@@ -3,6 +3,7 @@
 // groups, Enter and Esc, mnemonics), mouse presses on the dialog itself, and
 // WM_CTLCOLOR around painting.
 #include <algorithm>
+#include <string>
 
 #include "test_desktop.h"
 
@@ -265,6 +266,62 @@ TEST_F(DialogManager, TheOwnerIsDisabledWhileTheDialogRunsAndActiveAfter) {
     EXPECT_TRUE(IsWindowEnabled(owner()));
     EXPECT_EQ(ActiveWindow(), owner());
     EXPECT_EQ(TopLevelWindows().size(), 1u);
+}
+
+// What the owner and the dialog saw, in order, as the owner's enable state
+// changed around a modal dialog.
+std::vector<std::string>& enable_log() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+LRESULT EnableLogOwner(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ENABLE) enable_log().push_back(wParam ? "owner enabled" : "owner disabled");
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(DialogManager, TheOwnerIsDisabledOnceBeforeInitDialogAndEnabledOnceBeforeTheDialogGoes) {
+    struct Case {
+        const char* name;
+        bool owner_disabled_before;  // the owner was disabled already
+        bool end_in_init;            // EndDialog from WM_INITDIALOG
+        std::vector<std::string> log;
+    } cases[] = {
+        {"a dialog that runs", false, false,
+         {"owner disabled", "WM_INITDIALOG", "owner enabled", "WM_DESTROY"}},
+        {"a dialog ended in WM_INITDIALOG", false, true,
+         {"owner disabled", "WM_INITDIALOG", "owner enabled", "WM_DESTROY"}},
+        {"an owner disabled already stays so", true, false, {"WM_INITDIALOG", "WM_DESTROY"}},
+    };
+    WNDCLASS wc{};
+    wc.lpfnWndProc = EnableLogOwner;
+    wc.lpszClassName = "EnableLogOwner";
+    RegisterClass(&wc);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND owner = CreateWindow("EnableLogOwner", "owner", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, 0, 0, 1, nullptr);
+        ShowWindow(owner, SW_SHOWNORMAL);
+        if (c.owner_disabled_before) EnableWindow(owner, FALSE);
+        enable_log().clear();
+        const bool end_in_init = c.end_in_init;
+        handler() = [end_in_init](HWND dialog, UINT message, WPARAM, LPARAM) -> LRESULT {
+            if (message == WM_INITDIALOG) {
+                enable_log().push_back("WM_INITDIALOG");
+                if (end_in_init) EndDialog(dialog, 5);
+                return 1;
+            }
+            if (message == WM_DESTROY) enable_log().push_back("WM_DESTROY");
+            return 0;
+        };
+        desktop.on_idle = []() { finish(5); };
+        HGLOBAL block = keyboard_dialog().block();
+        EXPECT_EQ(DialogBoxIndirect(1, block, owner, Recorder), 5);
+        GlobalFree(block);
+        desktop.on_idle = nullptr;
+        EXPECT_EQ(enable_log(), c.log);
+        EXPECT_EQ(IsWindowEnabled(owner) != 0, !c.owner_disabled_before);
+        DestroyWindow(owner);
+    }
 }
 
 TEST_F(DialogManager, AClickOnTheDisabledOwnerBringsTheDialogUp) {

@@ -7,14 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "task.h"
 #include "windows.h"
 
 namespace win {
-
-// DOS function 4Ch ends the task by throwing this; RunTask catches it.
-struct TaskExit {
-    int code;
-};
 
 // What the loader tells KERNEL about the task it starts.
 struct TaskStart {

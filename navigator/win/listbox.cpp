@@ -499,117 +499,180 @@ void typed(HWND hwnd, unsigned char c) {
 
 int16_t signed_word(WORD w) { return static_cast<int16_t>(w); }
 
+bool valid(const ListBoxState& s, int index) { return index >= 0 && index < count(s); }
+
+// The messages ListBoxProc hands on, one helper each.
+
+void set_font(HWND hwnd, HFONT font, bool redraw) {
+    FindWindow(hwnd)->font = font;
+    measure(hwnd);
+    if (redraw) invalidate(hwnd);
+}
+
+void set_redraw(HWND hwnd, bool redraw) {
+    ListBoxState& s = state(hwnd);
+    s.redraw = redraw;
+    FindWindow(hwnd)->redraw = redraw;
+    if (redraw) {
+        s.top = std::clamp(s.top, 0, max_top(hwnd, s));
+        InvalidateRect(hwnd, nullptr, TRUE);
+        fit_scroll_bar(hwnd);
+    }
+}
+
+void focus_changed(HWND hwnd, bool focused) {
+    state(hwnd).focused = focused;
+    invalidate(hwnd);
+    notify(hwnd, focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
+}
+
+void button_down(HWND hwnd, int x, int y) {
+    ListBoxState& s = state(hwnd);
+    SetFocus(hwnd);
+    RECT c{};
+    GetClientRect(hwnd, &c);
+    SetMouseCapture(hwnd);
+    s.tracking = true;
+    s.on_scroll_bar = (FindWindow(hwnd)->style & WS_VSCROLL) && x >= c.right;
+    if (s.on_scroll_bar) {
+        scroll_bar_press(hwnd, x, y);
+        return;
+    }
+    s.selected_at_press = s.selected;
+    int i = item_at(hwnd, y);
+    s.pressed_on_item = i >= 0;
+    if (i >= 0) {
+        uint64_t now = TheDesktop().now_ms();
+        bool dbl = i == s.last_click_item && now - s.last_click <= kDoubleClickMs;
+        s.last_click = now;
+        s.last_click_item = dbl ? -2 : i;
+        select(hwnd, i);
+        if (dbl) notify(hwnd, LBN_DBLCLK);
+    }
+}
+
+void mouse_move(HWND hwnd, int y) {
+    ListBoxState& s = state(hwnd);
+    if (!s.tracking) return;
+    if (s.on_scroll_bar) {
+        if (s.thumb_drag >= 0) drag_thumb(hwnd, y);
+        return;
+    }
+    if (count(s) == 0) return;
+    // Dragging past the edges scrolls.
+    int i = y < 0 ? s.top - 1 : (y >= client_height(hwnd) ? s.top + page(hwnd, s) : s.top + y / s.item_height);
+    select(hwnd, std::clamp(i, 0, count(s) - 1));
+}
+
+void button_up(HWND hwnd) {
+    ListBoxState& s = state(hwnd);
+    if (!s.tracking) return;
+    s.tracking = false;
+    ReleaseMouseCapture();
+    if (s.on_scroll_bar) {
+        s.on_scroll_bar = false;
+        s.thumb_drag = -1;
+        return;
+    }
+    // Every click on an item notifies, the one already selected too
+    // (the parent may show it again); a press beside the items only
+    // when dragging changed the selection.
+    if (s.pressed_on_item || s.selected != s.selected_at_press) notify(hwnd, LBN_SELCHANGE);
+}
+
+LRESULT delete_string(HWND hwnd, int index) {
+    ListBoxState& s = state(hwnd);
+    if (!valid(s, index)) return LB_ERR;
+    s.text_bytes -= s.items[static_cast<size_t>(index)].text.size() + 1;
+    s.items.erase(static_cast<size_t>(index));
+    if (s.selected == index) s.selected = -1;
+    else if (s.selected > index) --s.selected;
+    if (s.caret >= count(s)) s.caret = std::max(0, count(s) - 1);
+    s.top = std::clamp(s.top, 0, max_top(hwnd, s));
+    invalidate(hwnd);
+    fit_scroll_bar(hwnd);
+    return count(s);
+}
+
+LRESULT get_text(HWND hwnd, int index, char* out) {
+    ListBoxState& s = state(hwnd);
+    if (!valid(s, index)) return LB_ERR;
+    const std::string& t = s.items[static_cast<size_t>(index)].text;
+    if (out) std::memcpy(out, t.c_str(), t.size() + 1);
+    return static_cast<LRESULT>(t.size());
+}
+
+// LB_FINDSTRING and LB_SELECTSTRING: the first item after index that begins
+// with prefix, going round.
+LRESULT find_string(HWND hwnd, int index, const char* prefix, bool select_it) {
+    ListBoxState& s = state(hwnd);
+    int n = count(s);
+    if (!prefix || n == 0) return LB_ERR;
+    int start = (index < 0 || index >= n) ? -1 : index;
+    for (int k = 1; k <= n; ++k) {
+        int i = (start + k) % n;
+        if (starts_with(s.items[static_cast<size_t>(i)].text, prefix)) {
+            if (select_it) select(hwnd, i);
+            return i;
+        }
+    }
+    return LB_ERR;
+}
+
+LRESULT item_rect(HWND hwnd, int index, RECT* out) {
+    ListBoxState& s = state(hwnd);
+    if (!valid(s, index) || !out) return LB_ERR;
+    RECT c{};
+    GetClientRect(hwnd, &c);
+    *out = RECT{0, (index - s.top) * s.item_height, c.right, (index - s.top + 1) * s.item_height};
+    return LB_OKAY;
+}
+
+// wParam stops in dialog units at lParam (16-bit values); none: every 2 units.
+LRESULT set_tab_stops(HWND hwnd, WPARAM n, const int16_t* stops) {
+    ListBoxState& s = state(hwnd);
+    s.tabs.clear();
+    int base = LOWORD(GetDialogBaseUnits());
+    if (n == 0 || !stops) {
+        s.tabs.push_back(2 * base / 4);
+    } else {
+        for (WPARAM i = 0; i < n && i < 64; ++i) s.tabs.push_back(stops[i] * base / 4);
+    }
+    invalidate(hwnd);
+    return TRUE;
+}
+
 }  // namespace
 
 LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     ListBoxState& s = state(hwnd);
-    Window* w = FindWindow(hwnd);
-    int index = signed_word(wParam);
+    const int index = signed_word(wParam);
+    const int x = signed_word(LOWORD(static_cast<DWORD>(lParam)));
+    const int y = signed_word(HIWORD(static_cast<DWORD>(lParam)));
     switch (message) {
         case WM_CREATE:
-            s.has_scroll_bar = (w->style & WS_VSCROLL) != 0;
+            s.has_scroll_bar = (FindWindow(hwnd)->style & WS_VSCROLL) != 0;
             measure(hwnd);
             return 0;
         case WM_PAINT: paint(hwnd); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-        case WM_SETFONT:
-            w->font = static_cast<HFONT>(wParam);
-            measure(hwnd);
-            if (LOWORD(static_cast<DWORD>(lParam))) invalidate(hwnd);
-            return 0;
-        case WM_SETREDRAW:
-            s.redraw = wParam != 0;
-            w->redraw = s.redraw;
-            if (s.redraw) {
-                s.top = std::clamp(s.top, 0, max_top(hwnd, s));
-                InvalidateRect(hwnd, nullptr, TRUE);
-                fit_scroll_bar(hwnd);
-            }
-            return 0;
-        case WM_SETFOCUS:
-            s.focused = true;
-            invalidate(hwnd);
-            notify(hwnd, LBN_SETFOCUS);
-            return 0;
-        case WM_KILLFOCUS:
-            s.focused = false;
-            invalidate(hwnd);
-            notify(hwnd, LBN_KILLFOCUS);
-            return 0;
+        case WM_SETFONT: set_font(hwnd, static_cast<HFONT>(wParam), LOWORD(static_cast<DWORD>(lParam)) != 0); return 0;
+        case WM_SETREDRAW: set_redraw(hwnd, wParam != 0); return 0;
+        case WM_SETFOCUS: focus_changed(hwnd, true); return 0;
+        case WM_KILLFOCUS: focus_changed(hwnd, false); return 0;
         case WM_ENABLE: invalidate(hwnd); return 0;
         case WM_KEYDOWN: key_down(hwnd, wParam); return 0;
         case WM_CHAR: typed(hwnd, static_cast<unsigned char>(wParam)); return 0;
         case WM_VSCROLL: scroll(hwnd, wParam, LOWORD(static_cast<DWORD>(lParam))); return 0;
-        case WM_LBUTTONDOWN: {
-            SetFocus(hwnd);
-            int x = signed_word(LOWORD(static_cast<DWORD>(lParam))), y = signed_word(HIWORD(static_cast<DWORD>(lParam)));
-            RECT c{};
-            GetClientRect(hwnd, &c);
-            SetMouseCapture(hwnd);
-            s.tracking = true;
-            s.on_scroll_bar = (w->style & WS_VSCROLL) && x >= c.right;
-            if (s.on_scroll_bar) {
-                scroll_bar_press(hwnd, x, y);
-                return 0;
-            }
-            s.selected_at_press = s.selected;
-            int i = item_at(hwnd, y);
-            s.pressed_on_item = i >= 0;
-            if (i >= 0) {
-                uint64_t now = TheDesktop().now_ms();
-                bool dbl = i == s.last_click_item && now - s.last_click <= kDoubleClickMs;
-                s.last_click = now;
-                s.last_click_item = dbl ? -2 : i;
-                select(hwnd, i);
-                if (dbl) notify(hwnd, LBN_DBLCLK);
-            }
-            return 0;
-        }
-        case WM_MOUSEMOVE: {
-            if (!s.tracking) return 0;
-            int y = signed_word(HIWORD(static_cast<DWORD>(lParam)));
-            if (s.on_scroll_bar) {
-                if (s.thumb_drag >= 0) drag_thumb(hwnd, y);
-                return 0;
-            }
-            if (count(s) == 0) return 0;
-            // Dragging past the edges scrolls.
-            int i = y < 0 ? s.top - 1 : (y >= client_height(hwnd) ? s.top + page(hwnd, s) : s.top + y / s.item_height);
-            select(hwnd, std::clamp(i, 0, count(s) - 1));
-            return 0;
-        }
-        case WM_LBUTTONUP: {
-            if (!s.tracking) return 0;
-            s.tracking = false;
-            ReleaseMouseCapture();
-            if (s.on_scroll_bar) {
-                s.on_scroll_bar = false;
-                s.thumb_drag = -1;
-                return 0;
-            }
-            // Every click on an item notifies, the one already selected too
-            // (the parent may show it again); a press beside the items only
-            // when dragging changed the selection.
-            if (s.pressed_on_item || s.selected != s.selected_at_press) notify(hwnd, LBN_SELCHANGE);
-            return 0;
-        }
+        case WM_LBUTTONDOWN: button_down(hwnd, x, y); return 0;
+        case WM_MOUSEMOVE: mouse_move(hwnd, y); return 0;
+        case WM_LBUTTONUP: button_up(hwnd); return 0;
         case LB_ADDSTRING: return insert(hwnd, -1, reinterpret_cast<const char*>(lParam));
         case LB_INSERTSTRING:
             if (index < -1 || index > count(s)) return LB_ERR;
             return insert(hwnd, index == -1 ? count(s) : index, reinterpret_cast<const char*>(lParam));
-        case LB_DELETESTRING: {
-            if (index < 0 || index >= count(s)) return LB_ERR;
-            s.text_bytes -= s.items[static_cast<size_t>(index)].text.size() + 1;
-            s.items.erase(static_cast<size_t>(index));
-            if (s.selected == index) s.selected = -1;
-            else if (s.selected > index) --s.selected;
-            if (s.caret >= count(s)) s.caret = std::max(0, count(s) - 1);
-            s.top = std::clamp(s.top, 0, max_top(hwnd, s));
-            invalidate(hwnd);
-            fit_scroll_bar(hwnd);
-            return count(s);
-        }
+        case LB_DELETESTRING: return delete_string(hwnd, index);
         case LB_RESETCONTENT: reset(hwnd); return LB_OKAY;
         case LB_GETCOUNT: return count(s);
         case LB_SETCURSEL:
@@ -617,37 +680,14 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             select(hwnd, index);
             return index == -1 ? LB_ERR : index;
         case LB_GETCURSEL: return s.selected >= 0 ? s.selected : LB_ERR;
-        case LB_GETSEL:
-            if (index < 0 || index >= count(s)) return LB_ERR;
-            return index == s.selected ? 1 : 0;
+        case LB_GETSEL: return valid(s, index) ? (index == s.selected ? 1 : 0) : LB_ERR;
         case LB_SETSEL: return LB_ERR;  // only for multiple selection
-        case LB_GETTEXT: {
-            if (index < 0 || index >= count(s)) return LB_ERR;
-            const std::string& t = s.items[static_cast<size_t>(index)].text;
-            char* out = reinterpret_cast<char*>(lParam);
-            if (out) {
-                std::memcpy(out, t.c_str(), t.size() + 1);
-            }
-            return static_cast<LRESULT>(t.size());
-        }
+        case LB_GETTEXT: return get_text(hwnd, index, reinterpret_cast<char*>(lParam));
         case LB_GETTEXTLEN:
-            if (index < 0 || index >= count(s)) return LB_ERR;
-            return static_cast<LRESULT>(s.items[static_cast<size_t>(index)].text.size());
+            return valid(s, index) ? static_cast<LRESULT>(s.items[static_cast<size_t>(index)].text.size()) : LB_ERR;
         case LB_FINDSTRING:
-        case LB_SELECTSTRING: {
-            const char* prefix = reinterpret_cast<const char*>(lParam);
-            int n = count(s);
-            if (!prefix || n == 0) return LB_ERR;
-            int start = (index < 0 || index >= n) ? -1 : index;
-            for (int k = 1; k <= n; ++k) {
-                int i = (start + k) % n;
-                if (starts_with(s.items[static_cast<size_t>(i)].text, prefix)) {
-                    if (message == LB_SELECTSTRING) select(hwnd, i);
-                    return i;
-                }
-            }
-            return LB_ERR;
-        }
+        case LB_SELECTSTRING:
+            return find_string(hwnd, index, reinterpret_cast<const char*>(lParam), message == LB_SELECTSTRING);
         case LB_GETTOPINDEX: return s.top;
         case LB_SETTOPINDEX:
             // Any index past the end shows the last full page.
@@ -655,33 +695,13 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             set_top(hwnd, index);
             return LB_OKAY;
         case LB_GETITEMDATA:
-            if (index < 0 || index >= count(s)) return LB_ERR;
-            return static_cast<LRESULT>(s.items[static_cast<size_t>(index)].data);
+            return valid(s, index) ? static_cast<LRESULT>(s.items[static_cast<size_t>(index)].data) : LB_ERR;
         case LB_SETITEMDATA:
-            if (index < 0 || index >= count(s)) return LB_ERR;
+            if (!valid(s, index)) return LB_ERR;
             s.items[static_cast<size_t>(index)].data = static_cast<DWORD>(lParam);
             return LB_OKAY;
-        case LB_GETITEMRECT: {
-            RECT* out = reinterpret_cast<RECT*>(lParam);
-            if (index < 0 || index >= count(s) || !out) return LB_ERR;
-            RECT c{};
-            GetClientRect(hwnd, &c);
-            *out = RECT{0, (index - s.top) * s.item_height, c.right, (index - s.top + 1) * s.item_height};
-            return LB_OKAY;
-        }
-        case LB_SETTABSTOPS: {
-            // wParam stops in dialog units at lParam (16-bit values); none: every 2 units.
-            s.tabs.clear();
-            const int16_t* stops = reinterpret_cast<const int16_t*>(lParam);
-            int base = LOWORD(GetDialogBaseUnits());
-            if (wParam == 0 || !stops) {
-                s.tabs.push_back(2 * base / 4);
-            } else {
-                for (WPARAM i = 0; i < wParam && i < 64; ++i) s.tabs.push_back(stops[i] * base / 4);
-            }
-            invalidate(hwnd);
-            return TRUE;
-        }
+        case LB_GETITEMRECT: return item_rect(hwnd, index, reinterpret_cast<RECT*>(lParam));
+        case LB_SETTABSTOPS: return set_tab_stops(hwnd, wParam, reinterpret_cast<const int16_t*>(lParam));
         default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }

@@ -159,6 +159,6 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         ~Entry() { win::running().pop_back(); }
     } entry(type);
     SetFocus(default_button);
-    int result = win::RunModalDialog(box, owner_top);
+    int result = win::RunModalDialog(box, win::DisableModalOwner(owner_top));
     return result < 0 ? 0 : result;
 }

@@ -101,7 +101,7 @@ void RunTaskList() {
     SendMessage(box, DM_SETDEFID, IDOK, 0);
     state() = TaskListState{};
     SetFocus(list);
-    if (RunModalDialog(box, 0) != 1) return;
+    if (RunModalDialog(box, ModalOwner{0, false}) != 1) return;
     const TaskListState chosen = state();
     if (!chosen.chosen || !FindWindow(chosen.chosen)) return;
     HWND target = acting_for(chosen.chosen);

@@ -179,9 +179,20 @@ void RegisterDialogClasses();        // "dialog" and "messagebox"
 void ClickButton(HWND button);
 
 // The dialog manager.
-// Runs the dialog window modally over owner until EndDialog; the owner is
-// disabled meanwhile. Returns the EndDialog result (-1 when it vanished).
-int RunModalDialog(HWND dialog, HWND owner);
+// The top-level owner of a modal dialog, and whether the dialog disabled it
+// (an owner that was disabled already stays so when the dialog ends).
+struct ModalOwner {
+    HWND top;
+    bool disabled;
+};
+// Disables the top-level window of owner, if it is enabled.
+ModalOwner DisableModalOwner(HWND owner);
+// Enables it again, if DisableModalOwner disabled it and it is still there.
+void EnableModalOwner(const ModalOwner& owner);
+// Runs the dialog window modally over the owner DisableModalOwner disabled,
+// until EndDialog; the owner is enabled again before the dialog is destroyed.
+// Returns the EndDialog result (-1 when it vanished).
+int RunModalDialog(HWND dialog, ModalOwner owner);
 // The procedure of every dialog window: the dialog procedure first, the
 // dialog manager's own handling for what it leaves.
 LRESULT DefDlgProcInternal(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -35,6 +35,12 @@ struct TaskImage {
 // The program's image, defined by the program.
 extern const TaskImage ProgramImage;
 
+// Ends the task with an exit code: DOS function 4Ch throws it, and so may a
+// driver's idle hook (the desktop's wait for input); RunTask catches it.
+struct TaskExit {
+    int code;
+};
+
 struct TaskOptions {
     std::string program_path;  // host path of the program file (its module record holds the DOS form)
     std::string command_line;  // the command tail
