@@ -1,5 +1,7 @@
 // The text screen and the keyboard: cells stored straight into video memory,
 // keys and the cursor through the BIOS.
+#include <cstring>
+
 #include "bios.h"
 #include "bios_data_area.h"
 #include "memory.h"
@@ -70,6 +72,18 @@ void put_char(uint16_t col, uint16_t row, uint8_t attr, uint8_t ch) {
 
 void put_string(uint16_t col, uint16_t row, uint8_t attr, const char* text) {
     uint16_t offset = cell_offset(col, row);
+    // A run that ends before the end of the segment (and of the PC's
+    // memory) is stored through one pointer; one that reaches the end wraps
+    // cell by cell below.
+    const size_t length = std::strlen(text);
+    if (offset + 2 * length <= 0x10000u && pc::linear_address(video_seg, offset) + 2 * length <= pc::memory_size) {
+        uint8_t* cell = video_byte(offset);
+        for (size_t i = 0; i < length; ++i) {
+            cell[2 * i] = static_cast<uint8_t>(text[i]);
+            cell[2 * i + 1] = attr;
+        }
+        return;
+    }
     for (; *text; ++text, offset = static_cast<uint16_t>(offset + 2)) {
         *video_byte(offset) = static_cast<uint8_t>(*text);
         *video_byte(static_cast<uint16_t>(offset + 1)) = attr;
