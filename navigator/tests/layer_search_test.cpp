@@ -17,6 +17,19 @@ protected:
         CollectMatches();
         return std::vector<DWORD>(MatchPositions, MatchPositions + MatchCount);
     }
+    // The reference: the search view of NextTextChar stepped byte by byte.
+    std::vector<DWORD> reference(const std::string& text, const char* pattern, bool wild, bool fold) {
+        open_list(text);
+        BuildMasks(pattern, wild, fold);
+        std::vector<DWORD> out;
+        DWORD state = 0;
+        BYTE c = ' ';
+        while (NextTextChar(c, c) && out.size() < kMaxMatches) {
+            if (StepMatcher(state, c)) out.push_back(FileTell());
+        }
+        FileClose();
+        return out;
+    }
 };
 
 TEST_F(Search, PositionsAreOnePastTheLastByteOfEachMatch) {
@@ -87,19 +100,6 @@ TEST_F(Search, StopsAtTheTableSizeWithOneBeep) {
 }
 
 TEST_F(Search, FindsWhatTheSearchViewSteppedCharacterByCharacterFinds) {
-    // The reference: the search view of NextTextChar stepped byte by byte.
-    auto reference = [&](const std::string& text, const char* pattern, bool wild, bool fold) {
-        open_list(text);
-        BuildMasks(pattern, wild, fold);
-        std::vector<DWORD> out;
-        DWORD state = 0;
-        BYTE c = ' ';
-        while (NextTextChar(c, c) && out.size() < kMaxMatches) {
-            if (StepMatcher(state, c)) out.push_back(FileTell());
-        }
-        FileClose();
-        return out;
-    };
     const char* patterns[] = {"a", "ab", "aba", "ab c", "a?b", "?ba", " ab", "aB", "Ab", "b a", "abcabc", "\x84" "b",
                               "ab ", "?", "a b a b a b a b a b a b a b a b "};
     const char alphabet[] = {'a', 'b', 'c', 'A', 'B', ' ', '\t', '\r', '\n', 'x', '\x84', '\x8E', '\0', '\x20'};
@@ -113,11 +113,53 @@ TEST_F(Search, FindsWhatTheSearchViewSteppedCharacterByCharacterFinds) {
             text += alphabet[random() % std::size(alphabet)];
         }
         if (round % 4 == 3) text[random() % text.size()] = '\x1A';
-        for (const char* pattern : patterns) {
+        // The fixed patterns, and random ones of the text's bytes with
+        // wildcards, blanks and both cases.
+        std::vector<std::string> all(std::begin(patterns), std::end(patterns));
+        const char pieces[] = {'a', 'b', 'c', 'A', 'B', 'C', ' ', '?', 'x', '\x84', '\x8E'};
+        for (int k = 0; k < 12; ++k) {
+            std::string p(1 + random() % 8, 'a');
+            for (char& c : p) c = pieces[random() % std::size(pieces)];
+            all.push_back(p);
+        }
+        for (const std::string& text_pattern : all) {
+            const char* pattern = text_pattern.c_str();
             for (int options = 0; options < 4; ++options) {
                 bool wild = options & 1, fold = options & 2;
                 std::vector<DWORD> expect = reference(text, pattern, wild, fold);
                 ASSERT_EQ(search(text, pattern, wild, fold), expect)
+                    << "round " << round << " pattern '" << pattern << "' options " << options;
+            }
+        }
+    }
+}
+
+TEST_F(Search, FindsWhatTheSearchViewFindsInAListOfWords) {
+    // Long stretches where nothing begins a match, lines and header lines:
+    // the skip to the bytes that can begin one meets every case here.
+    const char* words[] = {"interrupt", "the", "drive", "INT", "Return:", "AH", "function", "\x84nderung",
+                           "\x8Enderung", "Interrupt", "table", "  ", "\t"};
+    std::mt19937 random(5);
+    for (int round = 0; round < 6; ++round) {
+        std::string text;
+        const size_t size = 8192 * 3 + random() % 9000;
+        while (text.size() < size) {
+            if (random() % 40 == 0) text += "--------D-21----------------------------------\r\n";
+            text += words[random() % std::size(words)];
+            text += random() % 9 == 0 ? "\r\n" : " ";
+        }
+        std::vector<std::string> patterns = {"interrupt", "the drive", "qwertyuiop", "int?rrupt", "t", "e ", "?nt",
+                                             "\x84nd", "rupt the", "the  drive"};
+        const char pieces[] = {'i', 'n', 't', 'e', 'r', 'T', 'N', ' ', '?', 'd', '\x84'};
+        for (int k = 0; k < 10; ++k) {
+            std::string p(1 + random() % 10, 'a');
+            for (char& c : p) c = pieces[random() % std::size(pieces)];
+            patterns.push_back(p);
+        }
+        for (const std::string& pattern : patterns) {
+            for (int options = 0; options < 4; ++options) {
+                bool wild = options & 1, fold = options & 2;
+                ASSERT_EQ(search(text, pattern.c_str(), wild, fold), reference(text, pattern.c_str(), wild, fold))
                     << "round " << round << " pattern '" << pattern << "' options " << options;
             }
         }
