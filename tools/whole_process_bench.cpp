@@ -234,7 +234,10 @@ void bench_size(const Options& o, const std::string& work, int size) {
             {"10 characters, absent", "qwertyuiop", "qwertyuiop", true},
             {"with '?'", "int?rrupt", "int.rrupt", false},
         };
-        const std::string open_search = "click " + std::to_string(kSearchButton) + "\n";
+        // A list of more topics than the navigator can number opens with a
+        // message box first: its OK (IDOK) is clicked; on a list without
+        // one the click is answered with an error and changes nothing.
+        const std::string open_search = "click 1\nclick " + std::to_string(kSearchButton) + "\n";
         for (const Pattern& p : patterns) {
             const std::string typed = open_search + "type " + std::to_string(kPatternEdit) + " " + p.text + "\n";
             const std::string leave = "click " + std::to_string(kSearchExitButton) + "\n";
