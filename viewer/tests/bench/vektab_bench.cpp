@@ -152,6 +152,13 @@ int main(int argc, char** argv) {
                          [] { vektab::window_end(vektab::ref_window); });
     timing home = best_of(rounds * 5, [] { vektab::window_end(vektab::ref_window); },
                           [] { vektab::window_home(vektab::ref_window); });
+    if (std::getenv("VEKTAB_BENCH_PGDN_ONLY")) {  // for a profiler: PgDn from the top, over and over
+        for (int k = 0; k < rounds * 1000; ++k) {
+            if (k % 20 == 0) vektab::window_home(vektab::ref_window);
+            vektab::window_page_down(vektab::ref_window);
+        }
+        return 0;
+    }
     timing page_down = best_of(rounds * 5, [] { vektab::window_home(vektab::ref_window); },
                                [] { vektab::window_page_down(vektab::ref_window); });
     timing line_down = best_of(rounds * 5, [] { vektab::window_home(vektab::ref_window); },
