@@ -1,10 +1,25 @@
 // The search over a list file: positions as the search view gives them,
 // the end of the text, the cap of 5000 matches with its one beep.
 #include <random>
+#include <string>
 #include <vector>
 
 #include "inspect.h"
 #include "layer_fixture.h"
+
+namespace {
+
+// count patterns of 1 to longest characters drawn from pieces.
+void add_random_patterns(std::vector<std::string>& patterns, std::mt19937& random, const std::string& pieces,
+                         int count, int longest) {
+    for (int k = 0; k < count; ++k) {
+        std::string p(1 + random() % longest, 'a');
+        for (char& c : p) c = pieces[random() % pieces.size()];
+        patterns.push_back(p);
+    }
+}
+
+}  // namespace
 
 class Search : public TaskTest {
 protected:
@@ -116,12 +131,7 @@ TEST_F(Search, FindsWhatTheSearchViewSteppedCharacterByCharacterFinds) {
         // The fixed patterns, and random ones of the text's bytes with
         // wildcards, blanks and both cases.
         std::vector<std::string> all(std::begin(patterns), std::end(patterns));
-        const char pieces[] = {'a', 'b', 'c', 'A', 'B', 'C', ' ', '?', 'x', '\x84', '\x8E'};
-        for (int k = 0; k < 12; ++k) {
-            std::string p(1 + random() % 8, 'a');
-            for (char& c : p) c = pieces[random() % std::size(pieces)];
-            all.push_back(p);
-        }
+        add_random_patterns(all, random, "abcABC ?x\x84\x8E", 12, 8);
         for (const std::string& text_pattern : all) {
             const char* pattern = text_pattern.c_str();
             for (int options = 0; options < 4; ++options) {
@@ -150,12 +160,7 @@ TEST_F(Search, FindsWhatTheSearchViewFindsInAListOfWords) {
         }
         std::vector<std::string> patterns = {"interrupt", "the drive", "qwertyuiop", "int?rrupt", "t", "e ", "?nt",
                                              "\x84nd", "rupt the", "the  drive"};
-        const char pieces[] = {'i', 'n', 't', 'e', 'r', 'T', 'N', ' ', '?', 'd', '\x84'};
-        for (int k = 0; k < 10; ++k) {
-            std::string p(1 + random() % 10, 'a');
-            for (char& c : p) c = pieces[random() % std::size(pieces)];
-            patterns.push_back(p);
-        }
+        add_random_patterns(patterns, random, "interTN ?d\x84", 10, 10);
         for (const std::string& pattern : patterns) {
             for (int options = 0; options < 4; ++options) {
                 bool wild = options & 1, fold = options & 2;
