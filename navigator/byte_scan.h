@@ -26,3 +26,7 @@ void MapRunEnds(const unsigned char* bytes, size_t words, uint64_t* ends, uint64
 // The first k in [from, end) where a line begins with a dash: bytes[k] is
 // '-' and bytes[k - 1] is LF or CR (so from is at least 1); end when none.
 size_t FindDashLine(const unsigned char* bytes, size_t from, size_t end);
+
+// The first of bytes[0, n) that is a or b; n when there is none. The search
+// skips with it to the next byte that can begin a match.
+size_t FindEitherByte(const unsigned char* bytes, size_t n, unsigned char a, unsigned char b);

@@ -67,3 +67,15 @@ size_t FindDashLine(const unsigned char* bytes, size_t from, size_t end) {
     }
     return end;
 }
+
+size_t FindEitherByte(const unsigned char* bytes, size_t n, unsigned char a, unsigned char b) {
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = load(bytes + i);
+        if (unsigned m = bits(_mm_or_si128(same(x, a), same(x, b)))) return i + static_cast<size_t>(std::countr_zero(m));
+    }
+    for (; i < n; ++i) {
+        if (bytes[i] == a || bytes[i] == b) return i;
+    }
+    return n;
+}

@@ -58,3 +58,19 @@ size_t FindDashLine(const unsigned char* bytes, size_t from, size_t end) {
     }
     return end;
 }
+
+size_t FindEitherByte(const unsigned char* bytes, size_t n, unsigned char a, unsigned char b) {
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        const uint64_t va = kOnes * a, vb = kOnes * b;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, bytes + i, 8);
+            if (uint64_t m = (zero_bytes(w ^ va) | zero_bytes(w ^ vb)) & kHighs) return i + std::countr_zero(m) / 8;
+        }
+    }
+    for (; i < n; ++i) {
+        if (bytes[i] == a || bytes[i] == b) return i;
+    }
+    return n;
+}

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "byte_scan.h"
 #include "zepko.h"
 
 CheckRecord AllowWildcards{1, kWildcardsBox};
@@ -19,10 +20,10 @@ namespace {
 // before it was a blank (0x00 to 0x20). A blank after a visible byte is the
 // view's one blank (the mask of ' '); a blank after a blank is dropped, and
 // its entry keeps the state as it is (mask 0, keep all bits), so that it
-// can neither change the state nor report a match. Every byte thus costs the
-// same: one lookup, a shift, an AND (and the OR of the kept state) and a
-// test, with no branch but the one taken at a match, whatever the pattern
-// and the options.
+// can neither change the state nor report a match. Every byte stepped costs
+// the same: one lookup, a shift, an AND (and the OR of the kept state) and a
+// test; while the state is empty the search skips to the next byte that can
+// begin a match, where there are one or two such bytes (StartBytes).
 struct ViewStep {
     DWORD mask;  // the pattern bits this byte may extend
     DWORD keep;  // all ones for a dropped blank, else 0
@@ -52,6 +53,34 @@ void BuildViewSteps() {
 }
 
 inline bool IsBlank(BYTE c) { return c <= 0x20; }
+
+// The bytes that can begin a match when they are one or two (a pattern that
+// begins with a letter, in either case when case is ignored): while the
+// state is empty every other byte leaves it empty and reports nothing (a
+// blank as well, as the pattern does not begin with one), so the search
+// skips to the next of them. None for a pattern that begins with a blank or
+// a wildcard, or with a letter of more forms.
+struct StartBytes {
+    bool skip = false;
+    BYTE a = 0, b = 0;
+};
+
+StartBytes FindStartBytes() {
+    StartBytes start;
+    if (CharMasks[' '] & 1u) return start;
+    int count = 0;
+    for (int c = 0x21; c < 256; ++c) {
+        if (!(CharMasks[c] & 1u)) continue;
+        if (++count > 2) return start;
+        (count == 1 ? start.a : start.b) = static_cast<BYTE>(c);
+    }
+    if (count == 0) return start;
+    if (count == 1) start.b = start.a;
+    start.skip = true;
+    return start;
+}
+
+StartBytes Start;
 
 // One byte's step of the search view: the new state, and the bits that say
 // whether a match ends at the byte (tested against the accept bit).
@@ -83,6 +112,11 @@ bool StepBlock(const BYTE* block, size_t n, DWORD& state, size_t before, Collect
     const DWORD accept = AcceptBit;
     DWORD s = state;
     for (size_t i = 0; i < n; ++i) {
+        if (s == 0 && Start.skip) {
+            // block[i] is then visible: its step does not depend on the byte before it.
+            i += FindEitherByte(block + i, n - i, Start.a, Start.b);
+            if (i == n) break;
+        }
         if ((StepView(s, before, block[i]) & accept) && !out.add(i)) return false;
     }
     state = s;
@@ -97,6 +131,7 @@ void CollectMatches() {
     if (!FileOpen(ListFilePath)) return;
     BuildMasks(PatternText, AllowWildcards.State != 0, IgnoreCase.State != 0);
     BuildViewSteps();
+    Start = FindStartBytes();
     DWORD state = 0;
     // Whether the byte before the next one was a blank; true at the start so
     // that the blanks before the first visible character are dropped.

@@ -1,5 +1,10 @@
 // The text screen and the keyboard: cells stored straight into video memory,
 // keys and the cursor through the BIOS.
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "bios.h"
 #include "bios_data_area.h"
 #include "memory.h"
@@ -70,6 +75,28 @@ void put_char(uint16_t col, uint16_t row, uint8_t attr, uint8_t ch) {
 
 void put_string(uint16_t col, uint16_t row, uint8_t attr, const char* text) {
     uint16_t offset = cell_offset(col, row);
+    // A run that ends before the end of the segment (and of the PC's
+    // memory) is stored through one pointer; one that reaches the end wraps
+    // cell by cell below.
+    const size_t length = std::strlen(text);
+    if (offset + 2 * length <= 0x10000u && pc::linear_address(video_seg, offset) + 2 * length <= pc::memory_size) {
+        uint8_t* cell = video_byte(offset);
+        size_t i = 0;
+#if defined(__SSE2__)
+        // Sixteen characters a step, each paired with the attribute byte.
+        const __m128i attrs = _mm_set1_epi8(static_cast<char>(attr));
+        for (; i + 16 <= length; i += 16) {
+            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 2 * i), _mm_unpacklo_epi8(chars, attrs));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 2 * i + 16), _mm_unpackhi_epi8(chars, attrs));
+        }
+#endif
+        for (; i < length; ++i) {
+            cell[2 * i] = static_cast<uint8_t>(text[i]);
+            cell[2 * i + 1] = attr;
+        }
+        return;
+    }
     for (; *text; ++text, offset = static_cast<uint16_t>(offset + 2)) {
         *video_byte(offset) = static_cast<uint8_t>(*text);
         *video_byte(static_cast<uint16_t>(offset + 1)) = attr;

@@ -28,6 +28,13 @@ size_t plain_dash_line(const unsigned char* bytes, size_t from, size_t end) {
     return end;
 }
 
+size_t plain_either_byte(const unsigned char* bytes, size_t n, unsigned char a, unsigned char b) {
+    for (size_t i = 0; i < n; ++i) {
+        if (bytes[i] == a || bytes[i] == b) return i;
+    }
+    return n;
+}
+
 // A block of mostly plain bytes with the bytes the scans look for strewn
 // among them, sparse in some rounds and dense in others.
 Bytes random_block(std::mt19937& random, size_t size, unsigned density) {
@@ -79,6 +86,23 @@ TEST(ByteScan, DashLinesAreFoundWhereTheByteLoopFindsThem) {
             for (size_t end = from; end <= b.size(); end += 1 + (end - from) / 16) {
                 ASSERT_EQ(FindDashLine(b.data(), from, end), plain_dash_line(b.data(), from, end))
                     << "density " << density << " from " << from << " end " << end;
+            }
+        }
+    }
+}
+
+TEST(ByteScan, EitherByteIsFoundWhereTheByteLoopFindsIt) {
+    std::mt19937 random(11);
+    const unsigned char pairs[][2] = {{'\n', '\r'}, {'-', '-'}, {0x8A, 0x9A}, {0, 0x1A}, {'\t', 0x8A ^ 0x80}};
+    for (unsigned density : {0u, 4u, 40u, 300u}) {
+        const Bytes b = random_block(random, 300, density);
+        for (const auto& pair : pairs) {
+            for (size_t from = 0; from < 40; ++from) {
+                for (size_t n = 0; from + n <= b.size(); n += 1 + n / 16) {
+                    ASSERT_EQ(FindEitherByte(b.data() + from, n, pair[0], pair[1]),
+                              plain_either_byte(b.data() + from, n, pair[0], pair[1]))
+                        << "density " << density << " from " << from << " n " << n << " pair " << int(pair[0]);
+                }
             }
         }
     }

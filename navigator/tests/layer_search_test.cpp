@@ -1,10 +1,25 @@
 // The search over a list file: positions as the search view gives them,
 // the end of the text, the cap of 5000 matches with its one beep.
 #include <random>
+#include <string>
 #include <vector>
 
 #include "inspect.h"
 #include "layer_fixture.h"
+
+namespace {
+
+// count patterns of 1 to longest characters drawn from pieces.
+void add_random_patterns(std::vector<std::string>& patterns, std::mt19937& random, const std::string& pieces,
+                         int count, int longest) {
+    for (int k = 0; k < count; ++k) {
+        std::string p(1 + random() % longest, 'a');
+        for (char& c : p) c = pieces[random() % pieces.size()];
+        patterns.push_back(p);
+    }
+}
+
+}  // namespace
 
 class Search : public TaskTest {
 protected:
@@ -16,6 +31,19 @@ protected:
         IgnoreCase.State = fold;
         CollectMatches();
         return std::vector<DWORD>(MatchPositions, MatchPositions + MatchCount);
+    }
+    // The reference: the search view of NextTextChar stepped byte by byte.
+    std::vector<DWORD> reference(const std::string& text, const char* pattern, bool wild, bool fold) {
+        open_list(text);
+        BuildMasks(pattern, wild, fold);
+        std::vector<DWORD> out;
+        DWORD state = 0;
+        BYTE c = ' ';
+        while (NextTextChar(c, c) && out.size() < kMaxMatches) {
+            if (StepMatcher(state, c)) out.push_back(FileTell());
+        }
+        FileClose();
+        return out;
     }
 };
 
@@ -87,19 +115,6 @@ TEST_F(Search, StopsAtTheTableSizeWithOneBeep) {
 }
 
 TEST_F(Search, FindsWhatTheSearchViewSteppedCharacterByCharacterFinds) {
-    // The reference: the search view of NextTextChar stepped byte by byte.
-    auto reference = [&](const std::string& text, const char* pattern, bool wild, bool fold) {
-        open_list(text);
-        BuildMasks(pattern, wild, fold);
-        std::vector<DWORD> out;
-        DWORD state = 0;
-        BYTE c = ' ';
-        while (NextTextChar(c, c) && out.size() < kMaxMatches) {
-            if (StepMatcher(state, c)) out.push_back(FileTell());
-        }
-        FileClose();
-        return out;
-    };
     const char* patterns[] = {"a", "ab", "aba", "ab c", "a?b", "?ba", " ab", "aB", "Ab", "b a", "abcabc", "\x84" "b",
                               "ab ", "?", "a b a b a b a b a b a b a b a b "};
     const char alphabet[] = {'a', 'b', 'c', 'A', 'B', ' ', '\t', '\r', '\n', 'x', '\x84', '\x8E', '\0', '\x20'};
@@ -113,11 +128,43 @@ TEST_F(Search, FindsWhatTheSearchViewSteppedCharacterByCharacterFinds) {
             text += alphabet[random() % std::size(alphabet)];
         }
         if (round % 4 == 3) text[random() % text.size()] = '\x1A';
-        for (const char* pattern : patterns) {
+        // The fixed patterns, and random ones of the text's bytes with
+        // wildcards, blanks and both cases.
+        std::vector<std::string> all(std::begin(patterns), std::end(patterns));
+        add_random_patterns(all, random, "abcABC ?x\x84\x8E", 12, 8);
+        for (const std::string& text_pattern : all) {
+            const char* pattern = text_pattern.c_str();
             for (int options = 0; options < 4; ++options) {
                 bool wild = options & 1, fold = options & 2;
                 std::vector<DWORD> expect = reference(text, pattern, wild, fold);
                 ASSERT_EQ(search(text, pattern, wild, fold), expect)
+                    << "round " << round << " pattern '" << pattern << "' options " << options;
+            }
+        }
+    }
+}
+
+TEST_F(Search, FindsWhatTheSearchViewFindsInAListOfWords) {
+    // Long stretches where nothing begins a match, lines and header lines:
+    // the skip to the bytes that can begin one meets every case here.
+    const char* words[] = {"interrupt", "the", "drive", "INT", "Return:", "AH", "function", "\x84nderung",
+                           "\x8Enderung", "Interrupt", "table", "  ", "\t"};
+    std::mt19937 random(5);
+    for (int round = 0; round < 6; ++round) {
+        std::string text;
+        const size_t size = 8192 * 3 + random() % 9000;
+        while (text.size() < size) {
+            if (random() % 40 == 0) text += "--------D-21----------------------------------\r\n";
+            text += words[random() % std::size(words)];
+            text += random() % 9 == 0 ? "\r\n" : " ";
+        }
+        std::vector<std::string> patterns = {"interrupt", "the drive", "qwertyuiop", "int?rrupt", "t", "e ", "?nt",
+                                             "\x84nd", "rupt the", "the  drive"};
+        add_random_patterns(patterns, random, "interTN ?d\x84", 10, 10);
+        for (const std::string& pattern : patterns) {
+            for (int options = 0; options < 4; ++options) {
+                bool wild = options & 1, fold = options & 2;
+                ASSERT_EQ(search(text, pattern.c_str(), wild, fold), reference(text, pattern.c_str(), wild, fold))
                     << "round " << round << " pattern '" << pattern << "' options " << options;
             }
         }

@@ -1,38 +1,22 @@
 #include "memory.h"
 
+#include <sys/mman.h>
+
 #include <cstring>
 
 namespace pc {
 
-namespace {
-// The whole real-mode address space. Static, so that pointers into it (the
-// adapters, the BIOS data area) stay valid for the life of the process.
-uint8_t address_space[memory_size];
-}  // namespace
+namespace detail {
+// Page-aligned, so that clear_memory can hand its pages back whole.
+alignas(4096) uint8_t address_space[memory_size];
+}  // namespace detail
 
-uint8_t* memory() { return address_space; }
-
-uint8_t peek_byte(uint16_t segment, uint16_t offset) {
-    return address_space[linear_address(segment, offset)];
+// The pages are handed back to the host, which gives zeroed ones on the next
+// touch: a start stores into a few of the 256 pages only, and a memset would
+// fault in every one of them. Where the host refuses, they are zeroed here.
+void clear_memory() {
+    if (madvise(detail::address_space, sizeof detail::address_space, MADV_DONTNEED) != 0)
+        std::memset(detail::address_space, 0, sizeof detail::address_space);
 }
-
-uint16_t peek_word(uint16_t segment, uint16_t offset) {
-    // Each byte wraps on its own, as the 8086 address lines do at 1 MiB.
-    uint32_t a = linear_address(segment, offset);
-    uint32_t b = (a + 1) % memory_size;
-    return static_cast<uint16_t>(address_space[a] | address_space[b] << 8);
-}
-
-void poke_byte(uint16_t segment, uint16_t offset, uint8_t value) {
-    address_space[linear_address(segment, offset)] = value;
-}
-
-void poke_word(uint16_t segment, uint16_t offset, uint16_t value) {
-    uint32_t a = linear_address(segment, offset);
-    address_space[a] = static_cast<uint8_t>(value);
-    address_space[(a + 1) % memory_size] = static_cast<uint8_t>(value >> 8);
-}
-
-void clear_memory() { std::memset(address_space, 0, sizeof address_space); }
 
 }  // namespace pc

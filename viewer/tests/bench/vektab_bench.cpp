@@ -152,6 +152,17 @@ int main(int argc, char** argv) {
                          [] { vektab::window_end(vektab::ref_window); });
     timing home = best_of(rounds * 5, [] { vektab::window_end(vektab::ref_window); },
                           [] { vektab::window_home(vektab::ref_window); });
+    if (std::getenv("VEKTAB_BENCH_PGDN_ONLY")) {  // for a profiler: PgDn from the top, over and over
+        for (int k = 0; k < rounds * 1000; ++k) {
+            if (k % 20 == 0) vektab::window_home(vektab::ref_window);
+            vektab::window_page_down(vektab::ref_window);
+        }
+        return 0;
+    }
+    timing page_down = best_of(rounds * 5, [] { vektab::window_home(vektab::ref_window); },
+                               [] { vektab::window_page_down(vektab::ref_window); });
+    timing line_down = best_of(rounds * 5, [] { vektab::window_home(vektab::ref_window); },
+                               [] { vektab::window_line_down(vektab::ref_window); });
     console.on_idle = [](pc::ScriptedConsole& c) {
         c.key(0x1C0D);  // answers the not-found message
         return true;
@@ -165,6 +176,8 @@ int main(int argc, char** argv) {
     }
     std::printf("End:                  %7.3f ms wall, %7.3f ms cpu\n", end.wall, end.cpu);
     std::printf("Home:                 %7.3f ms wall, %7.3f ms cpu\n", home.wall, home.cpu);
+    std::printf("PgDn:                 %7.3f ms wall, %7.3f ms cpu\n", page_down.wall, page_down.cpu);
+    std::printf("Down:                 %7.3f ms wall, %7.3f ms cpu\n", line_down.wall, line_down.cpu);
     std::printf("search to the end:    %7.3f ms wall, %7.3f ms cpu\n", search.wall, search.cpu);
 
     // Opening a topic in the middle of the list: the detail listing drawn,

@@ -83,6 +83,16 @@ TEST(Memory, SegmentOffsetAddressingAndWordsWrapAtOneMebibyte) {
     pc::power_off();
 }
 
+TEST(Memory, PowerOnZeroesWhatTheLastRunStored) {
+    pc::ScriptedConsole console;
+    pc::power_on(console, {});
+    for (uint32_t a : {0x00000u, 0x00FFFu, 0x01000u, 0x7FFFFu, 0xFFFFFu}) pc::memory()[a] = 0x5A;
+    pc::power_off();
+    pc::power_on(console, {});
+    for (uint32_t a : {0x00000u, 0x00FFFu, 0x01000u, 0x7FFFFu, 0xFFFFFu}) EXPECT_EQ(pc::memory()[a], 0) << a;
+    pc::power_off();
+}
+
 using Video = Powered;
 
 TEST_F(Video, ModeAndColumnsComeFromTheDataArea) {

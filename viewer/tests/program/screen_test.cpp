@@ -54,6 +54,40 @@ TEST_F(Screen, StringsRunOnIntoTheNextRowAndPaintCovers80Cells) {
     EXPECT_EQ(console().character(3, 39), ' ');  // characters stay
 }
 
+TEST_F(Screen, StringsOfEveryLengthLandCellByCell) {
+    // Every length up to past two rows at columns that put the run's end
+    // anywhere in a row, and runs that reach the end of the 64 KB segment
+    // and wrap to its start: each cell as a plain cell-by-cell store puts it.
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += static_cast<char>('!' + i % 90);
+    for (uint16_t col : {0, 1, 15, 17, 79}) {
+        for (size_t length = 0; length <= 170; length += length < 40 ? 1 : 13) {
+            power();
+            clear_screen(0x07);
+            put_string(col, 2, 0x1E, text.substr(0, length).c_str());
+            const uint8_t* cells = pc::memory() + 0xB8000;
+            for (size_t k = 0; k < 80 * 25; ++k) {
+                const size_t at = k - (2 * 80 + col);
+                const bool written = k >= 2u * 80 + col && at < length;
+                ASSERT_EQ(cells[2 * k], written ? static_cast<uint8_t>(text[at]) : ' ') << col << " " << length << " " << k;
+                ASSERT_EQ(cells[2 * k + 1], written ? 0x1E : 0x07) << col << " " << length << " " << k;
+            }
+        }
+    }
+    power();
+    for (size_t length : {1, 17, 40}) {
+        // A run that starts 20 cells before the end of the segment.
+        const uint16_t start = static_cast<uint16_t>(0x10000 - 40);
+        put_string(static_cast<uint16_t>(start / 2 % 80), static_cast<uint16_t>(start / 2 / 80), 0x2F,
+                   text.substr(0, length).c_str());
+        for (size_t i = 0; i < length; ++i) {
+            const uint32_t a = 0xB8000 + (static_cast<uint32_t>(start) + 2 * i) % 0x10000;
+            ASSERT_EQ(pc::memory()[a], static_cast<uint8_t>(text[i])) << length << " " << i;
+            ASSERT_EQ(pc::memory()[a + 1], 0x2F) << length << " " << i;
+        }
+    }
+}
+
 TEST_F(Screen, CursorAndKeyboard) {
     power();
     put_char(0, 0, 0x4F, 'X');
