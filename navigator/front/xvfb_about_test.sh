@@ -10,9 +10,6 @@ xvfb_tools="import convert"
 . "$(dirname "$0")/xvfb_session.sh"
 xvfb_start 1600x1200
 
-pixel() {  # X Y -> R,G,B of the screenshot
-  convert "$work/screen.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
-}
 
 # At scale S every window is S times its size in the layer's pixels, and
 # the mouse is scaled back.

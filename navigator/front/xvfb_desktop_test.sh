@@ -21,20 +21,7 @@ stop_zepko() {
   zepko_pid=""
   rm -f "$work"/locks/*
 }
-# The id of the shown window of W x H pixels, waiting for it.
-window_of_size() {
-  local id
-  for _ in $(seq 200); do
-    for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && { echo "$id"; return 0; }
-    done
-    kill -0 "$zepko_pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
-size_of() {
+size_of() {  # ID -> WxH
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "${WIDTH}x${HEIGHT}"
 }

@@ -17,15 +17,7 @@ xvfb_start 1024x768
 main_window_mapped() {
   WIN16_LOCK_DIR="$work/locks" SDL_AUDIODRIVER=dummy "$zepko" "$list" >"$work/zepko.log" 2>&1 &
   zepko_pid=$!
-  nav=""
-  for _ in $(seq 200); do
-    for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      if [ "$WIDTH" = 632 ] && [ "$HEIGHT" = 452 ]; then nav=$id; break 2; fi
-    done
-    sleep 0.05
-  done
-  [ -n "$nav" ] || fail "the navigator did not show"
+  window_of_size 632 452 >/dev/null || fail "the navigator did not show"
   sleep 0.2
   if [ -n "$(xdotool search --onlyvisible --name '^ZEPKO V1.00$' 2>/dev/null)" ]; then echo yes; else echo no; fi
   kill "$zepko_pid" 2>/dev/null

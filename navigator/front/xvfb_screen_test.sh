@@ -13,9 +13,6 @@ xvfb_tools="import convert xwininfo"
 . "$(dirname "$0")/xvfb_session.sh"
 xvfb_start 1600x1200
 
-pixel() {  # X Y -> R,G,B of the screenshot
-  convert "$work/screen.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
-}
 colours() {  # W H X Y -> how many colours that part of the screenshot has
   convert "$work/screen.png" -crop "$1x$2+$3+$4" +repage -format "%k" info:
 }
@@ -23,15 +20,8 @@ shot() { import -window root "$work/screen.png" || fail "import failed"; }
 
 WIN16_LOCK_DIR="$work/locks" SDL_AUDIODRIVER=dummy "$zepko" --desktop=800x600 "$list" >"$work/zepko.log" 2>&1 &
 zepko_pid=$!
-screen=""
-for _ in $(seq 200); do
-  for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    if [ "$WIDTH" = 1600 ] && [ "$HEIGHT" = 1200 ]; then screen=$id; break 2; fi
-  done
-  sleep 0.05
-done
-[ -n "$screen" ] || fail "the screen's window did not show at 1600x1200"
+screen=$(window_of_size 1600 1200) || fail "the screen's window did not show at 1600x1200"
+eval "$(xdotool getwindowgeometry --shell "$screen")"
 X0=$X Y0=$Y
 
 # The navigator's frame is 79,50 - 721,531 on the 800x600 screen; its caption
@@ -84,15 +74,7 @@ mkdir -p "$work/other"
 cp "$zepko" "$work/other/zepko"
 WIN16_LOCK_DIR="$work/locks" ZEPKO_SCALE=1 SDL_AUDIODRIVER=dummy "$work/other/zepko" "$list" >"$work/other.log" 2>&1 &
 other_pid=$!
-other=""
-for _ in $(seq 200); do
-  for id in $(xdotool search --onlyvisible --pid "$other_pid" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    if [ "$WIDTH" = 632 ] && [ "$HEIGHT" = 452 ]; then other=$id; break 2; fi
-  done
-  sleep 0.05
-done
-[ -n "$other" ] || fail "the other program's navigator did not show"
+other=$(window_of_size 632 452 "$other_pid") || fail "the other program's navigator did not show"
 for _ in $(seq 100); do [ "$(xdotool getwindowfocus)" = "$other" ] && break; sleep 0.05; done
 [ "$(xdotool getwindowfocus)" = "$other" ] || fail "the other program did not get the keyboard"
 [ "$(topmost "$screen" "$other")" = "$other" ] || fail "the other program's window is not on top"

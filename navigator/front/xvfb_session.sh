@@ -5,6 +5,9 @@
 #   xvfb_start WxH [DPI]        start Xvfb on a free display at DPI (default 96),
 #                               stopping one started before
 #   find_window NAME [TRIES]    id of the shown window named NAME, waiting up to TRIES x 50 ms
+#   window_of_size W H [PID]    id of a shown window of W x H pixels (of process PID, by
+#                               default zepko's), waiting up to 10 s while that process runs
+#   pixel X Y                   R,G,B of $work/screen.png at X, Y (needs convert)
 #   fail MESSAGE                report, show zepko's log, exit 1
 for tool in Xvfb xdotool $xvfb_tools; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
@@ -58,4 +61,21 @@ find_window() {
     sleep 0.05
   done
   return 1
+}
+
+window_of_size() {
+  local id pid=${3:-$zepko_pid}
+  for _ in $(seq 200); do
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && { echo "$id"; return 0; }
+    done
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+pixel() {
+  convert "$work/screen.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
 }
